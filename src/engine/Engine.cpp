@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Script.h"
 
 namespace stickworks {
@@ -60,6 +62,8 @@ void Engine::Step(InputFrame frameInput, float deltaTime) {
 
 void Engine::StepScene(Scene& scene) {
     Script::StepAll(scene, frameTime);
+    ParticleSystem::StepAll(scene, frameTime);
+    Renderer::ReportVisibility(scene);
 }
 
 void Engine::EndFrame() {

@@ -27,7 +27,7 @@ Ray Camera::ScreenToRay(const Vector2& screen) const {
 }
 
 Vector2 Camera::PixelSize() const {
-    return Engine::Current().ScreenSize();
+    return target ? Vector2(target->size) : Engine::Current().ScreenSize();
 }
 
 Matrix4 Camera::View() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 
 namespace stickworks {
@@ -25,6 +26,8 @@ public:
     int order = 0;
     Backdrop backdrop = Backdrop::Sky;
     Color backdropColor{0, 0, 0, 1};
+    /// Null for the screen. Cameras with a target are drawn first; a clear backdrop colour leaves its ground clear.
+    RenderTextureRef target;
 
     Vector3 WorldToViewport(const Vector3& world) const;
     Vector3 WorldToScreen(const Vector3& world) const;

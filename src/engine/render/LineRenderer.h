@@ -9,7 +9,7 @@ namespace stickworks {
 /// Shows a round cable through a list of points, which the game may also use as a path.
 class LineRenderer : public Renderer {
 public:
-    /// The points are in the object's own space.
+    /// The points are in the object's own space. Corners are rounded off, and uv.y is the distance along it.
     LineRenderer(std::vector<Vector3> points, float width, MaterialRef material);
 
     int PointCount() const { return static_cast<int>(points.size()); }

@@ -37,6 +37,16 @@ public:
     virtual Bounds WorldBounds() const;
     /// Live, and within the view of a live camera that sees its layer. Needs no drawing.
     bool IsVisible() const;
+    /// Tells the listeners of a scene what has changed. The engine calls it every frame. A renderer looks for a
+    /// listener in its first frame after becoming live; one that is switched off is forgotten without a word.
+    static void ReportVisibility(Scene& scene);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool reportedVisible = false;
 };
 
 /// A renderer whose mesh bends with a skeleton.
@@ -46,6 +56,7 @@ public:
 
     /// Takes the bones' present pose as the one in which the mesh was modelled. They live as long as the renderer.
     void Bind(std::vector<Transform*> skeleton);
+    /// 0 until it is bound; the mesh is then drawn as it was modelled.
     std::size_t BoneCount() const { return bones.size(); }
     /// Takes a point of the modelled mesh to the world, as that bone now stands.
     Matrix4 BoneMatrix(std::size_t bone) const { return bones[bone]->LocalToWorld() * meshToBone[bone]; }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Math.h"
+
+namespace stickworks {
+
+/// The part of space that a camera, or the sun's shadow map, takes in.
+class Frustum {
+public:
+    explicit Frustum(const Matrix4& worldToClip);
+
+    /// May also say yes for a box just outside one of its edges.
+    bool Touches(const Bounds& box) const;
+
+private:
+    /// Facing inwards.
+    std::array<Vector4, 6> planes;
+};
+
+}  // namespace stickworks

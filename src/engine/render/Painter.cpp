@@ -1,0 +1,130 @@
+#include "engine/render/Painter.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/render/gl/Framebuffer.h"
+
+namespace stickworks {
+namespace {
+
+constexpr Color BAR_COLOR = Rgb(0x2B3557);
+
+void Clear(const Color& color) {
+    const Color premultiplied(Vector3(color) * color.a, color.a);
+    glClearBufferfv(GL_COLOR, 0, &premultiplied.r);
+}
+
+Picture ReadBack(const gl::Framebuffer& source) {
+    const glm::ivec2 size = source.GetTexture().Size();
+    Picture picture{size.x, size.y, std::vector<Picture::Pixel>(size.x * size.y)};
+    source.Bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (Picture::Pixel& pixel : picture.pixels) {
+        if (pixel.a != 0 && pixel.a != 255) pixel = {glm::min(glm::ivec3(pixel) * 255 / int{pixel.a}, 255), pixel.a};
+    }
+    return picture;
+}
+
+std::vector<const Camera*> CamerasInOrder(const Engine& engine) {
+    std::vector<const Camera*> cameras;
+    for (const auto& scene : engine.Scenes()) {
+        scene->Live<Camera>().ForEach([&](const Camera& camera) { cameras.push_back(&camera); });
+    }
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    return cameras;
+}
+
+}  // namespace
+
+/// The order of a frame and the pictures that it goes into. All colours in them are multiplied by their alpha.
+///
+/// Every step sets the blending, culling and depth test that it needs, and leaves the scissor test off.
+class Painter::Frame {
+public:
+    explicit Frame(const std::filesystem::path& assetFolder) : scenePainter(assetFolder / "shaders", stats) {}
+
+    DrawStats stats;
+
+    /// The first half of a frame: what the screen may go on to show.
+    void DrawTextures(const Engine& engine) {
+        stats = {};
+        textures.Sweep();
+        scenePainter.BeginFrame(engine.Time());
+        for (const Camera* camera : CamerasInOrder(engine)) {
+            if (!camera->target) continue;
+            const gl::SmoothFramebuffer& target = TargetOf(camera->target);
+            DrawCamera(*camera, target);
+            target.Resolve();
+        }
+    }
+
+    const gl::Framebuffer& DrawScreen(const Engine& engine) {
+        DrawTextures(engine);
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(engine.ScreenSize())), 1);
+        if (!screen || screen->Size() != size) screen.emplace(size);
+        screen->Bind();
+        Clear(BAR_COLOR);
+        // Screen canvases take their turns among these cameras, by order.
+        for (const Camera* camera : CamerasInOrder(engine)) {
+            if (!camera->target) DrawCamera(*camera, *screen);
+        }
+        screen->Resolve();
+        return screen->Resolved();
+    }
+
+    const gl::SmoothFramebuffer& TargetOf(const RenderTextureRef& texture) {
+        return textures.Get(texture, texture->size);
+    }
+
+private:
+    void DrawCamera(const Camera& camera, const gl::SmoothFramebuffer& target) {
+        target.Bind();
+        if (camera.backdrop != Camera::Backdrop::Keep) Clear(camera.backdropColor);
+        DrawPass(camera, camera.layers & ~camera.overlayLayers, camera.backdrop == Camera::Backdrop::Sky, target);
+        if (!camera.overlayLayers.IsEmpty()) DrawPass(camera, camera.layers & camera.overlayLayers, false, target);
+    }
+
+    void DrawPass(const Camera& camera, LayerMask layers, bool withSky, const gl::SmoothFramebuffer& target) {
+        scenePainter.Draw(camera, layers, withSky, target);
+        // The world canvases of these layers go here: the target is bound and holds the depth of the meshes.
+    }
+
+    ScenePainter scenePainter;
+    std::optional<gl::SmoothFramebuffer> screen;
+    GpuCache<RenderTexture, gl::SmoothFramebuffer> textures;
+};
+
+Painter::Painter(const GlContext& context, const std::filesystem::path& assetFolder)
+    : context(context), frame(std::make_unique<Frame>(assetFolder)) {}
+
+Painter::~Painter() = default;
+
+void Painter::Draw(Engine& engine) {
+    const gl::Framebuffer& picture = frame->DrawScreen(engine);
+    const glm::ivec2 size = picture.GetTexture().Size();
+    const glm::ivec2 min = (context.DrawableSize() - size) / 2;
+    const glm::ivec2 max = min + size;
+
+    picture.Bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (context.DrawableSize() != size) Clear(BAR_COLOR);
+    glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Picture Painter::Capture(Engine& engine) {
+    return ReadBack(frame->DrawScreen(engine));
+}
+
+Picture Painter::Capture(Engine& engine, const RenderTextureRef& texture) {
+    frame->DrawTextures(engine);
+    return ReadBack(frame->TargetOf(texture).Resolved());
+}
+
+DrawStats Painter::Stats() const {
+    return frame->stats;
+}
+
+}  // namespace stickworks
