@@ -11,7 +11,7 @@ TEST(Math, EulerTurnsAboutZThenXThenYAndReadsBack) {
     EXPECT_THAT(Euler(90, 90, 90) * RIGHT, IsAt(RIGHT));
     EXPECT_THAT(EulerAngles(Euler(-20, 200, 35)), IsAt({340, 200, 35}));
     EXPECT_THAT(EulerAngles(Euler(-90, 40, 0)), IsAt({270, 40, 0}, 0.05f));
-    for (const Vector3 direction : {Vector3(1, 2, -3), UP, -UP}) {
+    for (const Vector3& direction : {Vector3(1, 2, -3), UP, -UP}) {
         EXPECT_THAT(LookRotation(direction) * FORWARD, IsAt(glm::normalize(direction)));
     }
 }
