@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Script.h"
@@ -62,6 +63,7 @@ void Engine::Step(InputFrame frameInput, float deltaTime) {
 
 void Engine::StepScene(Scene& scene) {
     Script::StepAll(scene, frameTime);
+    Animator::StepAll(scene, frameTime);
     ParticleSystem::StepAll(scene, frameTime);
     Renderer::ReportVisibility(scene);
 }

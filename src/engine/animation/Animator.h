@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "engine/core/NameId.h"
+#include "engine/animation/AnimationParameters.h"
 #include "engine/scene/Scene.h"
 
 namespace stickworks {
 
-struct AnimationGraph;
+class AnimationGraph;
+struct When;
 
 /// Told when a clip that plays on the same object passes one of its event marks.
 class IAnimationListener {
@@ -21,18 +24,21 @@ protected:
 /// Plays the states of a graph on the tree under its object, after the scripts of each frame. It writes only what the
 /// graph's clips key. When its object is activated it starts over in the graph's first state, unless it has been told
 /// what to play since it last ran; disabling the animator alone only freezes it. An unknown name logs an error.
+///
+/// What one state keys and the next does not goes back to how the animator found it, and is then left to the game.
+/// The keyed objects must live as long as the animator.
 class Animator : public Listed<Animator> {
 public:
     explicit Animator(std::shared_ptr<const AnimationGraph> graph);
 
     /// Switches to a state at once. A state that is already playing goes on undisturbed.
-    void Play(NameId state);
+    void Play(NameId name);
     /// Plays a state from a share of its length, even if it is already playing.
-    void Restart(NameId state, float normalizedTime = 0);
+    void Restart(NameId name, float normalizedTime = 0);
     /// Blends from the present pose into a state.
-    void CrossFade(NameId state, float seconds);
+    void CrossFade(NameId name, float seconds);
     /// The same, over a share of the present state's length.
-    void CrossFadeNormalized(NameId state, float share);
+    void CrossFadeNormalized(NameId name, float share);
 
     /// Stays set until a transition uses it, or another state is played.
     void SetTrigger(NameId parameter);
@@ -40,11 +46,60 @@ public:
     void SetFloat(NameId parameter, float value);
     float GetFloat(NameId parameter) const;
 
-    bool HasState(NameId state) const;
+    bool HasState(NameId name) const;
     /// True from the start of a fade into the state.
-    bool IsInState(NameId state) const;
+    bool IsInState(NameId name) const;
     /// How often the present state's clip has been played through.
-    float NormalizedTime() const;
+    float NormalizedTime() const { return static_cast<float>(plays); }
+    const AnimationGraph& Graph() const { return *graph; }
+
+    /// One frame of every live animator of a scene.
+    static void StepAll(Scene& scene, float deltaTime);
+
+protected:
+    void OnAttach() override;
+    void OnDisable() override;
+
+private:
+    /// One of the graph's targets in this animator's tree.
+    struct Slot {
+        /// Null when the tree lacks it.
+        SceneObject* object = nullptr;
+        /// The animator writes it: the present state keys it, or it is on its way back to `found`.
+        bool held = false;
+        bool keyed = false;
+        Vector4 found;
+        Vector4 fadeFrom;
+        Vector4 value;
+    };
+
+    std::optional<std::size_t> Request(NameId name);
+    void Enter(std::size_t next, float fadeSeconds);
+    void ClearTriggers();
+
+    void Step(float deltaTime);
+    void TakeTransition();
+    bool Consume(const When& condition);
+    void FindTargets();
+    void TakeOverTargets();
+    void Advance(float deltaTime);
+    void MixClips();
+    void WritePose();
+
+    std::shared_ptr<const AnimationGraph> graph;
+    AnimationParameters parameters;
+    std::vector<Slot> slots;
+    /// Where it starts a staggered state.
+    float stagger = 0;
+
+    std::size_t state = 0;
+    double plays = 0;
+    double secondsInState = 0;
+    float fadeLength = 0;
+    /// The state has not had a frame yet.
+    bool entering = true;
+    /// The game has chosen a state since the last frame.
+    bool told = false;
 };
 
 }  // namespace stickworks

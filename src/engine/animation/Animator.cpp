@@ -1,0 +1,207 @@
+#include "engine/animation/Animator.h"
+
+#include <utility>
+
+#include "engine/animation/AnimationGraph.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace stickworks {
+namespace {
+
+/// A scene's own source of staggered starts, which are only for show.
+struct Staggers {
+    Random random{1};
+};
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const AnimationGraph> graph)
+    : graph(std::move(graph)), parameters(this->graph->Parameters()) {}
+
+void Animator::OnAttach() {
+    stagger = GetScene().Service<Staggers>().random.Value();
+    Enter(0, 0);
+}
+
+void Animator::OnDisable() {
+    Listed::OnDisable();
+    if (Object().IsActive()) return;
+    ClearTriggers();
+    Enter(told ? state : 0, 0);
+}
+
+void Animator::Play(NameId name) {
+    CrossFade(name, 0);
+}
+
+void Animator::Restart(NameId name, float normalizedTime) {
+    if (const auto next = Request(name)) {
+        Enter(*next, 0);
+        plays = normalizedTime;
+    }
+}
+
+void Animator::CrossFade(NameId name, float seconds) {
+    if (const auto next = Request(name); next && *next != state) Enter(*next, seconds);
+}
+
+void Animator::CrossFadeNormalized(NameId name, float share) {
+    CrossFade(name, share * graph->States()[state].clip.Length());
+}
+
+void Animator::SetTrigger(NameId parameter) {
+    SetFloat(parameter, 1);
+}
+
+void Animator::SetBool(NameId parameter, bool value) {
+    SetFloat(parameter, value ? 1 : 0);
+}
+
+void Animator::SetFloat(NameId parameter, float value) {
+    if (float* found = parameters.Find(parameter)) {
+        *found = value;
+    } else {
+        Log::Error("[Animator] \"{}\" was given a parameter that it does not have.", Object().name);
+    }
+}
+
+float Animator::GetFloat(NameId parameter) const {
+    return parameters[parameter];
+}
+
+bool Animator::HasState(NameId name) const {
+    return graph->FindState(name).has_value();
+}
+
+bool Animator::IsInState(NameId name) const {
+    return graph->NameOf(state) == name;
+}
+
+std::optional<std::size_t> Animator::Request(NameId name) {
+    const auto next = graph->FindState(name);
+    if (!next) {
+        Log::Error("[Animator] \"{}\" was asked for a state that it does not have.", Object().name);
+        return std::nullopt;
+    }
+    told = true;
+    if (*next != state) ClearTriggers();
+    return next;
+}
+
+void Animator::Enter(std::size_t next, float fadeSeconds) {
+    state = next;
+    plays = graph->States()[state].staggered ? stagger : 0;
+    secondsInState = 0;
+    fadeLength = fadeSeconds;
+    entering = true;
+}
+
+void Animator::ClearTriggers() {
+    for (const AnimationTransition& transition : graph->Transitions()) {
+        if (transition.when.test == When::Test::Trigger) *parameters.Find(transition.when.parameter) = 0;
+    }
+}
+
+void Animator::StepAll(Scene& scene, float deltaTime) {
+    scene.Live<Animator>().ForEach([deltaTime](Animator& animator) { animator.Step(deltaTime); });
+}
+
+void Animator::Step(float deltaTime) {
+    told = false;
+    TakeTransition();
+    if (std::exchange(entering, false)) TakeOverTargets();
+
+    const double before = plays;
+    Advance(deltaTime);
+    const int marks = graph->States()[state].clip.MarksBetween(before, plays);
+    MixClips();
+    WritePose();
+
+    // Last, since a listener may stop or redirect this animator.
+    for (int i = 0; i < marks; ++i) {
+        Object().ForEach<IAnimationListener>([](IAnimationListener& listener) { listener.OnAnimationEvent(); });
+    }
+}
+
+void Animator::TakeTransition() {
+    for (const AnimationTransition& transition : graph->Transitions()) {
+        if (IsInState(transition.from) && Consume(transition.when)) {
+            return Enter(*graph->FindState(transition.to), transition.seconds);
+        }
+    }
+}
+
+bool Animator::Consume(const When& condition) {
+    switch (condition.test) {
+        case When::Test::Ended: return plays > 1;
+        case When::Test::Trigger: return std::exchange(*parameters.Find(condition.parameter), 0.f) != 0;
+        case When::Test::Above: return parameters[condition.parameter] > condition.threshold;
+        case When::Test::Below: return parameters[condition.parameter] < condition.threshold;
+    }
+    return false;
+}
+
+void Animator::FindTargets() {
+    for (const AnimationGraph::Target& target : graph->Targets()) {
+        const Transform* found = GetTransform().Find(target.path);
+        if (!found) Log::Error("[Animator] \"{}\" has no \"{}\" to animate.", Object().name, target.path);
+        slots.push_back({found ? &found->Object() : nullptr});
+    }
+}
+
+void Animator::TakeOverTargets() {
+    if (slots.empty()) FindTargets();
+    for (Slot& slot : slots) slot.keyed = false;
+    for (const auto& wires : graph->WiringOf(state)) {
+        for (const std::size_t target : wires) slots[target].keyed = true;
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (!slot.object || !(slot.keyed || slot.held)) continue;
+        slot.fadeFrom = graph->Targets()[i].channel.read(*slot.object);
+        if (!std::exchange(slot.held, true)) slot.found = slot.fadeFrom;
+    }
+}
+
+void Animator::Advance(float deltaTime) {
+    const AnimationState& playing = graph->States()[state];
+    secondsInState += deltaTime;
+    plays = playing.scrub ? playing.scrub->Read(parameters)
+                          : plays + deltaTime * playing.speed.Read(parameters) / playing.clip.Length();
+}
+
+void Animator::MixClips() {
+    const AnimationState& playing = graph->States()[state];
+    const AnimationGraph::Wiring& wiring = graph->WiringOf(state);
+    const auto mix = [this](const AnimationClip& clip, const std::vector<std::size_t>& wires, double at, float weight) {
+        const float time = clip.TimeAt(at);
+        for (std::size_t i = 0; i < wires.size(); ++i) {
+            const Track& track = clip.Tracks()[i];
+            Vector4& value = slots[wires[i]].value;
+            value = weight < 1 ? track.channel.Mix(value, track.Evaluate(time), weight) : track.Evaluate(time);
+        }
+    };
+
+    for (Slot& slot : slots) slot.value = slot.found;
+    mix(playing.clip, wiring.front(), plays, 1);
+    for (std::size_t i = 0; i < playing.blends.size(); ++i) {
+        const AnimationBlend& blend = playing.blends[i];
+        const double at = blend.ownPace ? stagger + secondsInState / blend.clip.Length() : plays;
+        if (const float weight = blend.weight.Read(parameters); weight > 0) mix(blend.clip, wiring[i + 1], at, weight);
+    }
+}
+
+void Animator::WritePose() {
+    const bool fading = secondsInState < fadeLength;
+    const float faded = fading ? glm::smoothstep(0.f, fadeLength, static_cast<float>(secondsInState)) : 1;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (!slot.held) continue;
+        const Channel& channel = graph->Targets()[i].channel;
+        channel.write(*slot.object, fading ? channel.Mix(slot.fadeFrom, slot.value, faded) : slot.value);
+        slot.held = slot.keyed || fading;
+    }
+}
+
+}  // namespace stickworks

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace stickworks {
+
+class SceneObject;
+
+/// Something about an object that a clip can key, as up to four numbers. Channels of the same name are the same.
+struct Channel {
+    /// How two values are mixed: evenly, as rotations, or by taking the one that is coming.
+    enum class Kind { Numbers, Rotation, Switch };
+
+    std::string name;
+    std::function<Vector4(const SceneObject&)> read;
+    std::function<void(SceneObject&, const Vector4&)> write;
+    Kind kind = Kind::Numbers;
+
+    Vector4 Mix(const Vector4& from, const Vector4& to, float fraction) const;
+
+    static Channel LocalPosition();
+    static Channel LocalRotation();
+    static Channel LocalScale();
+    static Channel Active();
+};
+
+inline Vector4 AsNumbers(const Quaternion& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+}  // namespace stickworks
