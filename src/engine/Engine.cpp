@@ -15,7 +15,12 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine(const EngineSetup& setup)
-    : assetFolder(setup.assetFolder), clock(*setup.clock), random(setup.seed), screenSize(setup.screenSize) {
+    : assetFolder(setup.assetFolder),
+      clock(*setup.clock),
+      audio(setup.audio),
+      random(setup.seed),
+      files(setup.dataFolder),
+      screenSize(setup.screenSize) {
     assert(!current);
     current = this;
 }
@@ -59,6 +64,7 @@ void Engine::Step(InputFrame frameInput, float deltaTime) {
         if (!scenes[i]->paused) StepScene(*scenes[i]);
     }
     EndFrame();
+    files.Step(deltaTime);
 }
 
 void Engine::StepScene(Scene& scene) {
@@ -89,10 +95,12 @@ void Engine::NotifyFocus(bool focus) {
 
 void Engine::NotifyPause(bool pause) {
     ForEachScript([pause](Script& script) { script.OnPauseChanged(pause); });
+    if (pause) files.Sync();
 }
 
 void Engine::NotifyQuit() {
     ForEachScript([](Script& script) { script.OnQuit(); });
+    files.Sync();
 }
 
 }  // namespace stickworks

@@ -9,16 +9,23 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Preferences.h"
 
 namespace stickworks {
+
+class IAudioOutput;
 
 /// What the engine takes from the world outside. The same of these and the same input give the same game.
 struct EngineSetup {
     std::filesystem::path assetFolder;
+    std::filesystem::path dataFolder;
     const Clock* clock = nullptr;
     std::uint64_t seed = 0;
     Vector2 screenSize{1080, 1920};
+    /// Without one the game is silent.
+    IAudioOutput* audio = nullptr;
 };
 
 /// Owns the scenes and what they share, and steps them a frame at a time. It needs no window and no GPU: drawing is
@@ -34,7 +41,11 @@ public:
 
     const std::filesystem::path assetFolder;
     const Clock& clock;
+    IAudioOutput* const audio;
     Random random;
+    FileStore files;
+    Preferences preferences{files};
+    Localization localization{assetFolder / "text", preferences};
     Catalog catalog;
 
     /// Builds a scene beside those that are loaded, with the template as its one root and under its name.
@@ -59,7 +70,8 @@ public:
     Vector2 ScreenSize() const { return screenSize; }
     void SetScreenSize(Vector2 size) { screenSize = size; }
 
-    /// Pass on to every live script what happens to the application.
+    /// Pass on to every live script what happens to the application. After a pause or a quit, what they saved is
+    /// synced.
     void NotifyFocus(bool focus);
     void NotifyPause(bool pause);
     void NotifyQuit();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/TempFolder.h"
 
 namespace stickworks {
 
@@ -15,7 +16,7 @@ inline auto IsAt(const Vector3& expected, float tolerance = 1e-3f) {
     return IsNear(expected, tolerance);
 }
 
-/// An engine with one empty scene, a 1080 x 1920 screen and a clock that moves with the frames.
+/// An engine with one empty scene, an empty data folder, a 1080 x 1920 screen and a clock that moves with the frames.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float FRAME = 1.f / 60;
@@ -28,8 +29,10 @@ protected:
     }
 
     ManualClock clock{*ParseLocalTime("2025-03-07T09:00:00")};
-    Engine engine{
-        {.assetFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets", .clock = &clock}};
+    TempFolder dataFolder;
+    Engine engine{{.assetFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets",
+                   .dataFolder = dataFolder.path,
+                   .clock = &clock}};
     Scene& scene = engine.LoadScene(Template("Test", [](SceneObject&) {}));
 };
 

@@ -1,0 +1,28 @@
+#include "boot/Application.h"
+
+namespace stickworks {
+
+Application::Application(const EngineSetup& setup, Platform& platform, const Content& defineContent)
+    : platform(platform), services(platform, *setup.clock), engine(setup) {
+    defineContent(engine.catalog);
+    engine.LoadScene(*Asset<Template>("Main"));
+}
+
+void Application::Step(InputFrame input, float deltaTime) {
+    platform.Step(deltaTime);
+    engine.Step(std::move(input), deltaTime);
+}
+
+void Application::SetFocus(bool value) {
+    if (std::exchange(focus, value) != value) engine.NotifyFocus(value);
+}
+
+void Application::SetPaused(bool value) {
+    if (std::exchange(paused, value) != value) engine.NotifyPause(value);
+}
+
+void Application::Quit() {
+    engine.NotifyQuit();
+}
+
+}  // namespace stickworks

@@ -1,0 +1,24 @@
+#include "content/Content.h"
+
+#include "content/art/Sounds.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "services/GDPRChecker.h"
+#include "services/GDPRDialogManager.h"
+
+namespace stickworks {
+namespace {
+
+void DefineTemplate(Catalog& catalog, const std::string& name, Template::Build build) {
+    catalog.Define<Template>(name, [name, build] { return std::make_shared<Template>(name, build); });
+}
+
+}  // namespace
+
+void DefineContent(Catalog& catalog) {
+    DefineSounds(catalog);
+    DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](SceneObject& root) { root.Add<GDPRDialogManager>(); });
+    DefineTemplate(catalog, "Main", [](SceneObject& root) { root.AddChild("mainCamera").Add<Camera>(); });
+}
+
+}  // namespace stickworks

@@ -1,0 +1,62 @@
+#include "engine/storage/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/storage/Descriptor.h"
+
+namespace stickworks {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteNewFile(const fs::path& file, std::string_view bytes, Outlast outlast) {
+    const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!descriptor) return LastError();
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor.number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return outlast == Outlast::PowerCut && fsync(descriptor.number) != 0 ? LastError() : std::error_code();
+}
+
+// A rename over an existing file makes ext4 write the new one out at once, which costs ten times the whole save.
+// Swapping the two names does not; it fails where there is no file yet, and on file systems that cannot swap.
+std::error_code MoveInto(const fs::path& from, const fs::path& to) {
+    const bool moved = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0 ||
+                       std::rename(from.c_str(), to.c_str()) == 0;
+    return moved ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+std::error_code ReplaceFile(const fs::path& file, std::string_view bytes, Outlast outlast) {
+    const fs::path temporary = fs::path(file) += ".tmp";
+    std::error_code error = WriteNewFile(temporary, bytes, outlast);
+    if (!error) error = MoveInto(temporary, file);
+    // By now it holds the old bytes, or those that could not be put in place.
+    std::remove(temporary.c_str());
+    return error;
+}
+
+std::error_code SyncToDisk(const fs::path& path) {
+    const Descriptor descriptor(path, O_RDONLY);
+    return descriptor && fsync(descriptor.number) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace stickworks

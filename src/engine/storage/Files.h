@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace stickworks {
+
+/// Nothing for a file that is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// What a write has to outlast. Only a power cut makes it wait for the disk.
+enum class Outlast { Kill, PowerCut };
+
+/// Puts the bytes in the file's place in one step: whenever it fails or is cut short, the old file is still whole.
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
+                                          Outlast outlast = Outlast::Kill);
+
+/// Waits until the disk holds a file, or the names in a folder.
+[[nodiscard]] std::error_code SyncToDisk(const std::filesystem::path& path);
+
+}  // namespace stickworks

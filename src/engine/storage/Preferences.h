@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/storage/FileStore.h"
+
+namespace stickworks {
+
+/// Strings by key, kept as one JSON object in `preferences.json`. Changes stay in memory until they are flushed.
+/// The engine owns it.
+class Preferences {
+public:
+    explicit Preferences(FileStore& files);
+
+    std::optional<std::string> Get(const std::string& key) const;
+    /// For a value that is a record of its own. If the reader refuses it, the file counts as damaged and the reader
+    /// is offered the backup's value; the other keys stay as they are. False when the caller has to start afresh.
+    bool Read(const std::string& key, const FileStore::Reader& reader);
+    void Set(const std::string& key, std::string value) { values[key] = std::move(value); }
+    /// Writes all keys. A failure is logged, and the values wait for the next flush.
+    void Flush();
+
+private:
+    FileStore& files;
+    std::map<std::string, std::string> values;
+};
+
+}  // namespace stickworks

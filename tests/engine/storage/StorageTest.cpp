@@ -1,0 +1,156 @@
+#include <csignal>
+#include <fstream>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace stickworks {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Runs the work in a process of its own, which is killed at the given entry to or return from a system call.
+/// False when the work ended before that.
+bool KillAtSystemCall(int stop, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) raise(SIGSTOP);
+        work();
+        _exit(0);
+    }
+    for (int status = 0; waitpid(child, &status, 0) == child && WIFSTOPPED(status); --stop) {
+        if (stop == 0) return kill(child, SIGKILL) == 0 && waitpid(child, &status, 0) == child;
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    }
+    return false;
+}
+
+class StorageTest : public testing::Test {
+protected:
+    void Put(const std::string& name, const std::string& bytes) { std::ofstream(folder.path / name) << bytes; }
+    std::string OnDisk(const std::string& name) { return ReadFile(folder.path / name).value_or("missing"); }
+
+    /// A record is sound when it ends in a full stop.
+    std::string Load() {
+        loaded = "fresh";
+        FileStore(folder.path).Read("save", reader);
+        return loaded;
+    }
+
+    TempFolder folder;
+    FileStore store{folder.path};
+    LogCapture log;
+    std::string loaded;
+    FileStore::Reader reader = [this](std::string_view bytes) {
+        if (bytes.empty()) throw std::runtime_error("empty");
+        if (bytes.ends_with('.')) loaded = bytes;
+        return bytes.ends_with('.');
+    };
+};
+
+TEST_F(StorageTest, AKillAtAnyStepOfASaveLeavesTheOldRecordOrTheNew) {
+    std::set<std::pair<std::string, std::string>> outcomes;
+    const auto save = [&] {
+        if (!store.Write("save", "new.")) store.Sync();
+    };
+    int stop = 0;
+    for (bool killed = true; killed; ++stop) {
+        Put("save", "old.");
+        Put("save.bak", "old.");
+        killed = KillAtSystemCall(stop, save);
+        outcomes.emplace(Load(), OnDisk("save.bak"));
+    }
+    if (stop == 1) GTEST_SKIP() << "This system lets no process trace another.";
+    using testing::Pair;
+    EXPECT_THAT(outcomes, ElementsAre(Pair("new.", "new."), Pair("new.", "old."), Pair("old.", "old.")));
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(StorageTest, AKillAtAnyStepOfARecoveryLosesNothing) {
+    for (int stop = 0, killed = true; killed; ++stop) {
+        Put("save", "torn");
+        Put("save.bak", "old.");
+        killed = KillAtSystemCall(stop, [&] { Load(); });
+        ASSERT_EQ(Load(), "old.") << stop;
+        ASSERT_EQ(OnDisk("save.damaged"), "torn") << stop;
+    }
+}
+
+TEST_F(StorageTest, ADamagedFileIsKeptAndWarnedOfOnce) {
+    const struct {
+        std::string file, backup, expected;
+    } cases[] = {{"torn", "old.", "old."}, {"", "old.", "old."}, {"torn", "torn too", "fresh"}};
+    for (const auto& [file, backup, expected] : cases) {
+        log.warnings.clear();
+        Put("save", file);
+        Put("save.bak", backup);
+        EXPECT_EQ(Load(), expected);
+        EXPECT_EQ(Load(), expected);
+        EXPECT_EQ(OnDisk("save.damaged"), file);
+        EXPECT_THAT(log.warnings, SizeIs(1));
+    }
+}
+
+TEST_F(StorageTest, BacksUpOncePerPeriod) {
+    ASSERT_FALSE(store.Write("save", "first."));
+    store.Step(FileStore::SYNC_PERIOD);
+    ASSERT_FALSE(store.Write("save", "second."));
+    store.Step(FileStore::SYNC_PERIOD / 2);
+    EXPECT_EQ(OnDisk("save.bak"), "first.");
+    store.Step(FileStore::SYNC_PERIOD / 2);
+    EXPECT_EQ(OnDisk("save.bak"), "second.");
+}
+
+TEST_F(StorageTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
+    ASSERT_FALSE(store.Write("save", "old."));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::error_code error = store.Write("save", "far too long.");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(error);
+    store.Sync();
+    EXPECT_EQ(Load(), "old.");
+    EXPECT_EQ(OnDisk("save.bak"), "old.");
+    EXPECT_EQ(OnDisk("save.tmp"), "missing");
+}
+
+TEST_F(StorageTest, PreferencesKeepWhatWasFlushed) {
+    Preferences preferences(store);
+    preferences.Set("name", "棒\"人間\"");
+    preferences.Flush();
+    preferences.Set("name", "never flushed");
+    EXPECT_EQ(Preferences(store).Get("name"), "棒\"人間\"");
+}
+
+TEST_F(StorageTest, DamagedPreferencesFallBackToTheBackup) {
+    for (const char* damaged : {R"({"game":"ne)", R"({"game":7})", "[]", "null", R"({"game":"torn"})"}) {
+        Put("preferences.json", damaged);
+        Put("preferences.json.bak", R"({"game":"old."})");
+        EXPECT_TRUE(Preferences(store).Read("game", reader)) << damaged;
+        EXPECT_EQ(std::exchange(loaded, ""), "old.");
+        EXPECT_EQ(OnDisk("preferences.json.damaged"), damaged);
+    }
+}
+
+TEST_F(StorageTest, AnUnreadableValueLeavesTheOtherKeysAlone) {
+    Put("preferences.json", R"({"game":"torn","language":"ja"})");
+    EXPECT_FALSE(Preferences(store).Read("game", reader));
+    EXPECT_EQ(OnDisk("preferences.json"), R"({"language":"ja"})");
+}
+
+}  // namespace
+}  // namespace stickworks
