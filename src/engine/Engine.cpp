@@ -5,7 +5,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Script.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Font.h"
+#include "engine/widgets/PointerRouter.h"
 
 namespace stickworks {
 namespace {
@@ -20,8 +24,11 @@ Engine::Engine(const EngineSetup& setup)
       audio(setup.audio),
       random(setup.seed),
       files(setup.dataFolder),
+      pointers(std::make_unique<PointerRouter>()),
       screenSize(setup.screenSize) {
     assert(!current);
+    Font::LoadInto(catalog);
+    DefineSprites(catalog, assetFolder / "icons");
     current = this;
 }
 
@@ -58,6 +65,7 @@ void Engine::Step(InputFrame frameInput, float deltaTime) {
     input = std::move(frameInput);
     frameTime = deltaTime;
     time += deltaTime;
+    pointers->Route(input);
 
     // By index: a script may load a scene.
     for (std::size_t i = 0; i < scenes.size(); ++i) {
@@ -65,6 +73,11 @@ void Engine::Step(InputFrame frameInput, float deltaTime) {
     }
     EndFrame();
     files.Step(deltaTime);
+}
+
+void Engine::SetScreenSize(Vector2 size) {
+    screenSize = size;
+    for (const auto& scene : scenes) scene->Live<Canvas>().ForEach([](Canvas& canvas) { canvas.FitScreen(); });
 }
 
 void Engine::StepScene(Scene& scene) {

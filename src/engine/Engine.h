@@ -16,6 +16,7 @@
 namespace stickworks {
 
 class IAudioOutput;
+class PointerRouter;
 
 /// What the engine takes from the world outside. The same of these and the same input give the same game.
 struct EngineSetup {
@@ -68,7 +69,7 @@ public:
 
     /// In pixels.
     Vector2 ScreenSize() const { return screenSize; }
-    void SetScreenSize(Vector2 size) { screenSize = size; }
+    void SetScreenSize(Vector2 size);
 
     /// Pass on to every live script what happens to the application. After a pause or a quit, what they saved is
     /// synced.
@@ -83,6 +84,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<const Scene*> unloading;
+    std::unique_ptr<PointerRouter> pointers;
     InputFrame input;
     float frameTime = 0;
     double time = 0;

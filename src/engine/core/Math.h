@@ -87,6 +87,7 @@ struct Rect {
     Vector2 Size() const { return max - min; }
     Vector2 Center() const { return (min + max) * 0.5f; }
     bool Contains(const Vector2& p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool operator==(const Rect&) const = default;
 };
 
 /// A box along the axes.

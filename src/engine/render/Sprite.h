@@ -1,11 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 
 namespace stickworks {
+
+class Catalog;
 
 /// A flat picture, kept as SVG so that it is sharp at any size. Every file of assets/icons is in the catalog under
 /// its name without the ending.
@@ -17,5 +20,12 @@ struct Sprite {
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
+
+/// Takes the border from the root element's `data-border="left bottom right top"`.
+SpriteRef MakeSprite(std::string svg);
+/// The SVG's own width and height. Throws FatalError when its root element gives neither them nor a view box.
+Vector2 SpriteSize(const Sprite& sprite);
+/// Defines a sprite for every SVG file of a folder. A file is read when its sprite is first asked for.
+void DefineSprites(Catalog& catalog, const std::filesystem::path& folder);
 
 }  // namespace stickworks

@@ -7,6 +7,7 @@ namespace stickworks {
 class Scene;
 class SceneObject;
 class Transform;
+enum class Keep;
 
 /// Something that a scene object carries and owns: a renderer, a collider, a widget, a script. Made with
 /// SceneObject::Add; the object is known from the end of the constructor on.
@@ -35,7 +36,7 @@ protected:
     /// Whenever it becomes live, and whenever it stops being live.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*kept*/) {}
     /// After the last OnDisable, if it was created. Everything that is destroyed along with it still exists.
     virtual void OnDestroy() {}
 

@@ -39,8 +39,8 @@ Attachment& SceneObject::Attach(std::unique_ptr<Attachment> attachment) {
     return added;
 }
 
-void SceneObject::OnParentChanged() {
-    for (std::size_t i = 0; i < attachments.size(); ++i) attachments[i]->OnParentChanged();
+void SceneObject::OnParentChanged(Keep kept) {
+    for (std::size_t i = 0; i < attachments.size(); ++i) attachments[i]->OnParentChanged(kept);
     RefreshActive();
 }
 

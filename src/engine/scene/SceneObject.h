@@ -76,7 +76,7 @@ private:
     SceneObject(Scene& scene, std::string name) : name(std::move(name)), scene(scene) {}
 
     Attachment& Attach(std::unique_ptr<Attachment> attachment);
-    void OnParentChanged();
+    void OnParentChanged(Keep kept);
     void RefreshActive();
     bool ShouldBeActive() const;
     void NotifyDestroyed();

@@ -24,7 +24,7 @@ void Transform::SetParent(Transform* newParent, Keep keep) {
         SetPose(Vector3(before.matrix[3]), before.rotation);
         SetLocalScale(parent ? DivideOrZero(before.scale, parent->WorldScale()) : before.scale);
     }
-    object.OnParentChanged();
+    object.OnParentChanged(keep);
 }
 
 void Transform::Relink(Transform* newParent) {

@@ -2,29 +2,40 @@
 
 #include "engine/core/Event.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/PointerListener.h"
 
 namespace stickworks {
 
-/// Told what a pointer does to the graphics on and under the same object, before the scripts of that frame run.
-class IPointerListener {
-public:
-    virtual void OnPointerEnter() {}
-    virtual void OnPointerExit() {}
-    virtual void OnPointerDown() {}
-    /// Follows every OnPointerDown, wherever the pointer is lifted, and also when the object has been hidden.
-    virtual void OnPointerUp() {}
-
-protected:
-    ~IPointerListener() = default;
-};
-
-/// Is clicked by a pointer that goes down and up on it, and looks pressed in between.
-class Button : public Attachment {
+/// Is clicked by a pointer that goes down and up on it, and looks pressed in between. A graphic on or under its object
+/// must take touches.
+class Button : public Attachment, public IPointerListener {
 public:
     Event<> onClick;
     bool interactable = true;
     /// Tints the button's face while it is not interactable.
     Color disabledColor{0.72f, 0.72f, 0.76f, 1};
+    /// A graphic under the button. Null stands for the one on its own object.
+    Graphic* face = nullptr;
+    /// How large it is drawn while it is held down.
+    float pressedScale = 0.92f;
+
+    /// How large it is drawn now. Only the drawing is scaled: its transform and the area that takes touches are not.
+    float DrawnScale() const;
+    /// What the button does to the colour of a graphic on or under it.
+    Color TintOf(const Graphic& graphic) const;
+
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void OnPointerClick() override;
+
+private:
+    /// 0 at rest, 1 held down, below 0 while it springs past its rest.
+    float Depth() const;
+    void SetPressed(bool value);
+
+    bool pressed = false;
+    double changeTime = 0;
+    float depthAtChange = 0;
 };
 
 }  // namespace stickworks

@@ -9,10 +9,16 @@ namespace stickworks {
 class Graphic : public Attachment {
 public:
     Color color{1};
-    /// A touch on it belongs to the interface and reaches nothing behind it.
+    /// A touch on it belongs to the interface and reaches nothing behind it, however transparent it is.
     bool takesTouches = false;
 
-    Widget& GetWidget() const;
+    Widget& GetWidget() const { return *widget; }
+
+protected:
+    void OnAttach() override { widget = &Object().GetOrAdd<Widget>(); }
+
+private:
+    Widget* widget = nullptr;
 };
 
 }  // namespace stickworks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Graphic.h"
 
@@ -12,6 +13,14 @@ public:
     explicit Image(SpriteRef sprite = nullptr) : sprite(std::move(sprite)) {}
 
     SpriteRef sprite;
+    /// Canvas units to one unit of the sprite's border. A border that the image has no room for shrinks evenly, so
+    /// round ends stay round.
+    float borderScale = 1;
+
+    /// Fills the rectangle in place of the sprite, with a shader of assets/shaders/canvas such as "Iris".
+    MaterialRef material;
+    /// Hold over the material's.
+    PropertyBlock properties;
 };
 
 }  // namespace stickworks
