@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "game/components/ECSDefinition.h"
+#include "game/data/AUnlockRequireInfo.h"
+
+namespace stickworks {
+
+class CameraMoveableArea;
+
+/// The sign that stands in a locked machine's place and shows its price.
+class UnlockRequireObject : public Attachment {
+public:
+    UnlockRequireInfo unlockRequireInfo;
+    /// The machines that must be open first, and those that open with this one.
+    std::vector<EntityComponent*> unlockInAdvance_machineList;
+    std::vector<EntityComponent*> groupOfLockedGenerators;
+    /// Opening it reveals the level of an area that has this camera point.
+    bool cameraMoveAfterUnlock = false;
+    CameraMoveableArea* nextMoveableArea = nullptr;
+
+    /// They glow while the price can be paid.
+    std::vector<Renderer*> groundRenderers;
+    ColliderTriggerListener* lockTriggerListener = nullptr;
+    Image* lockIconRenderer = nullptr;
+    Image* coinIconRenderer = nullptr;
+    Text* requireMoneyText = nullptr;
+    Image* adsIconRenderer = nullptr;
+    Text* requireAdsCountText = nullptr;
+    Image* humanIconRenderer = nullptr;
+};
+
+}  // namespace stickworks
