@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -81,6 +82,7 @@ void Engine::SetScreenSize(Vector2 size) {
 }
 
 void Engine::StepScene(Scene& scene) {
+    scene.Service<PhysicsWorld>().Step(frameTime);
     Script::StepAll(scene, frameTime);
     Animator::StepAll(scene, frameTime);
     ParticleSystem::StepAll(scene, frameTime);

@@ -6,6 +6,9 @@
 
 namespace stickworks {
 
+class Joint;
+class RigidBody;
+
 struct RaycastHit {
     /// Null when nothing was hit.
     Collider* collider = nullptr;
@@ -15,20 +18,36 @@ struct RaycastHit {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-/// The bodies and colliders of one scene: `scene.Service<PhysicsWorld>()`.
+/// The bodies and colliders of one scene: `scene.Service<PhysicsWorld>()`. There is a contact only where a body that
+/// is not kinematic takes part, and what no such body can touch costs nothing.
 class PhysicsWorld {
 public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
     /// Every layer collides with every other until told otherwise. It holds both ways, and for triggers too.
     void SetCollidesWith(Layer layer, LayerMask others);
     void SetGravity(const Vector3& value);
 
-    /// The nearest hit. Ray casts see the transforms as they are now, not as they were at the last step.
+    /// The nearest hit. Ray casts see the transforms as they are now, not as they were at the last step. A ray that
+    /// starts inside a collider does not hit it.
     RaycastHit Raycast(const Ray& ray, float maxDistance, LayerMask layers);
     /// Every hit, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers);
 
     /// Moves the bodies, then tells the listeners of new contacts.
     void Step(float deltaTime);
+
+private:
+    friend class Collider;
+    friend class Joint;
+    friend class RigidBody;
+
+    Roster<Collider> colliders;
+    Roster<RigidBody> bodies;
+    Roster<Joint> joints;
+    std::uint64_t livesBegun = 0;
+    std::unique_ptr<detail::Simulation> simulation;
 };
 
 }  // namespace stickworks

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include "engine/physics/Collider.h"
 
 namespace stickworks {
 
@@ -10,25 +10,53 @@ struct Constraints {
     glm::bvec3 rotation{false};
 };
 
+/// Keeps a body in the upright plane that faces the z axis.
+inline constexpr Constraints IN_XY_PLANE{.position = {false, false, true}, .rotation = {true, true, false}};
+
 /// Lets physics move its object. The game may still place the object, or move its parent: the body goes on from there.
-/// Everything may be set while the body is not live.
+/// Everything may be set while the body is not live. It comes to rest when it stops being live or turns kinematic.
 class RigidBody : public Attachment {
 public:
-    explicit RigidBody(float mass = 1);
+    explicit RigidBody(float mass = 1) : mass(mass) {}
 
     /// A kinematic body is moved only by the game, and pushes what is in its way.
     void SetKinematic(bool value);
-    bool IsKinematic() const;
-    void SetConstraints(const Constraints& value);
+    bool IsKinematic() const { return kinematic; }
+    void SetConstraints(const Constraints& value) { constraints = value; }
+    /// Rates a second: at 1, a speed falls to about a third in a second.
     void SetDamping(float linear, float angular);
 
-    Vector3 Velocity() const;
-    void SetVelocity(const Vector3& value);
+    Vector3 Velocity() const { return motion.velocity; }
+    void SetVelocity(const Vector3& value) { motion.velocity = value; }
     /// In radians a second.
-    void SetAngularVelocity(const Vector3& value);
-    void AddImpulse(const Vector3& impulse);
+    void SetAngularVelocity(const Vector3& value) { motion.angularVelocity = value; }
+    void AddImpulse(const Vector3& impulse) { motion.velocity += impulse / mass; }
     /// However hard it is spun, a body turns no faster than about once a second.
-    void AddTorqueImpulse(const Vector3& impulse);
+    void AddTorqueImpulse(const Vector3& impulse) { motion.torqueImpulse += impulse; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class detail::Simulation;
+
+    struct Motion {
+        Vector3 velocity;
+        Vector3 angularVelocity;
+        /// Waits for the next step, which knows the body's shape.
+        Vector3 torqueImpulse;
+    };
+
+    void Halt();
+
+    float mass;
+    bool kinematic = false;
+    Constraints constraints;
+    float linearDamping = 0;
+    float angularDamping = 0.05f;
+    Motion motion;
+    std::shared_ptr<detail::Proxy> proxy;
 };
 
 }  // namespace stickworks

@@ -1,0 +1,50 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace stickworks {
+
+void Collider::SetSurface(float newFriction, float newBounciness) {
+    friction = newFriction;
+    bounciness = newBounciness;
+}
+
+Solid Collider::GetSolid() const {
+    const Vector3& scale = GetTransform().WorldScale();
+    Solid solid = Scaled(glm::abs(scale));
+    solid.center = center * scale;
+    return solid;
+}
+
+Bounds Collider::WorldBounds() const {
+    const Solid solid = GetSolid();
+    const Bounds core = Bounds{solid.center, solid.core * 2.f}.Transformed(glm::mat4_cast(GetTransform().Rotation()));
+    return {GetTransform().Position() + core.center, core.size + solid.radius * 2};
+}
+
+void Collider::OnEnable() {
+    PhysicsWorld& world = GetScene().Service<PhysicsWorld>();
+    life = ++world.livesBegun;
+    world.colliders.Add(*this);
+}
+
+void Collider::OnDisable() {
+    GetScene().Service<PhysicsWorld>().colliders.Remove(*this);
+    life = 0;
+    proxy.reset();
+}
+
+Solid BoxCollider::Scaled(const Vector3& scale) const {
+    return {.core = size * scale * 0.5f};
+}
+
+Solid SphereCollider::Scaled(const Vector3& scale) const {
+    return {.radius = radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+Solid CapsuleCollider::Scaled(const Vector3& scale) const {
+    const float scaledRadius = radius * std::max(scale.x, scale.z);
+    return {.core = UP * std::max(height * scale.y / 2 - scaledRadius, 0.f), .radius = scaledRadius};
+}
+
+}  // namespace stickworks
