@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SoleInstance.h"
 #include "game/data/ResourcesData.h"
 #include "game/save/BasicSaveData.h"
 #include "game/save/SaveData.h"
@@ -9,26 +10,30 @@ namespace stickworks {
 
 /// What outlives every run: the configuration, the two save records and the link to the spin scene. The Application
 /// owns it; everything else reaches it through Instance().
-class Singleton {
+class Singleton : public SoleInstance<Singleton> {
 public:
     static constexpr const char* ResourceDataPath = "ResourcesData";
     static constexpr const char* SaveDataPath = "GameSave";
+    static constexpr const char* BasicSaveDataPath = "BasicSave";
 
-    explicit Singleton(std::shared_ptr<const ResourcesData> resourceData);
-    Singleton(const Singleton&) = delete;
-    Singleton& operator=(const Singleton&) = delete;
-    ~Singleton();
-
-    static Singleton& Instance();
+    explicit Singleton(std::shared_ptr<const ResourcesData> resourceData) : resourceData(std::move(resourceData)) {}
 
     const std::shared_ptr<const ResourcesData> resourceData;
     SaveData saveData;
     BasicSaveData basicSaveData;
     SceneConnectData sceneConnectData;
 
+    /// Loads both records, at the first call only. One that is missing, or damaged along with its backup, is fresh.
+    void Init();
     /// Each rewrites one whole record at once. A write that fails is logged, and the game goes on.
     void Save();
     void BasicSave();
+
+private:
+    void LoadSave();
+    void LoadBasicSave();
+
+    bool loaded = false;
 };
 
 inline const ResourcesData& Resources() {

@@ -1,0 +1,54 @@
+#include "game/state/Singleton.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "framework/util/Storage.h"
+#include "game/save/BasicSaveDataFormatter.h"
+#include "game/save/SaveDataFormatter.h"
+
+namespace stickworks {
+namespace {
+
+constexpr std::int64_t LEAST_FREE_BYTES = 30;
+
+}  // namespace
+
+void Singleton::Init() {
+    if (std::exchange(loaded, true)) return;
+    LoadSave();
+    LoadBasicSave();
+}
+
+void Singleton::LoadSave() {
+    Engine::Current().preferences.Read(SaveDataPath, [this](std::string_view text) {
+        saveData = SaveDataFormatter::Deserialize(text);
+        return true;
+    });
+}
+
+void Singleton::LoadBasicSave() {
+    Engine::Current().files.Read(BasicSaveDataPath, [this](std::string_view bytes) {
+        basicSaveData = BasicSaveDataFormatter::Deserialize(bytes);
+        return true;
+    });
+}
+
+void Singleton::Save() {
+    Preferences& preferences = Engine::Current().preferences;
+    preferences.Set(SaveDataPath, SaveDataFormatter::Serialize(saveData));
+    preferences.Flush();
+}
+
+void Singleton::BasicSave() {
+    FileStore& files = Engine::Current().files;
+    try {
+        std::filesystem::create_directories(files.folder);
+        if (Storage::GetFreeBytes(files.folder) < LEAST_FREE_BYTES) return;
+        const std::error_code error = files.Write(BasicSaveDataPath, BasicSaveDataFormatter::Serialize(basicSaveData));
+        if (error) throw std::system_error(error);
+    } catch (const std::system_error& error) {
+        Log::Error("セーブが正常に完了しませんでした:{}", error.what());
+    }
+}
+
+}  // namespace stickworks
