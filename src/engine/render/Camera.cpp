@@ -6,6 +6,10 @@
 
 namespace stickworks {
 
+float Camera::DepthOf(const Vector3& world) const {
+    return glm::dot(GetTransform().Forward(), world - GetTransform().Position());
+}
+
 Vector3 Camera::WorldToViewport(const Vector3& world) const {
     const Vector3 seen = glm::conjugate(GetTransform().Rotation()) * (world - GetTransform().Position());
     if (seen.z == 0) return {};

@@ -29,6 +29,8 @@ public:
     /// Null for the screen. Cameras with a target are drawn first; a clear backdrop colour leaves its ground clear.
     RenderTextureRef target;
 
+    /// Along the view axis.
+    float DepthOf(const Vector3& world) const;
     Vector3 WorldToViewport(const Vector3& world) const;
     Vector3 WorldToScreen(const Vector3& world) const;
     Vector3 ScreenToWorld(const Vector3& screen) const;
@@ -39,8 +41,7 @@ public:
     Vector2 PixelSize() const;
     Matrix4 View() const;
     Matrix4 Projection() const;
-
-private:
+    Matrix4 WorldToClip() const { return Projection() * View(); }
     /// Half the width and height of the view at a depth of 1.
     Vector2 HalfExtent() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -13,9 +14,11 @@ public:
 
     /// May also say yes for a box just outside one of its edges.
     bool Touches(const Bounds& box) const;
+    /// Of the shape that it has in common with a box, some of them more than once.
+    std::vector<Vector3> CornersOfOverlap(const Bounds& box) const;
 
 private:
-    /// Facing inwards.
+    /// Facing inwards: the low and the high one of each axis.
     std::array<Vector4, 6> planes;
 };
 

@@ -31,7 +31,7 @@ bool Renderer::IsVisible() const {
     bool seen = false;
     GetScene().Live<Camera>().ForEach([&](const Camera& camera) {
         if (seen || !camera.layers.Has(Object().layer)) return;
-        seen = Frustum(camera.Projection() * camera.View()).Touches(WorldBounds());
+        seen = Frustum(camera.WorldToClip()).Touches(WorldBounds());
     });
     return seen;
 }

@@ -26,6 +26,7 @@ public:
     MeshRef mesh;
     /// The whole mesh is drawn once with each, in order.
     std::vector<MaterialRef> materials;
+    /// Holds over those of all its materials, except that its "_Color" reaches only the first.
     PropertyBlock properties;
     bool castsShadow = true;
 

@@ -1,25 +1,38 @@
 #pragma once
 
-#include <filesystem>
-
-#include "engine/render/Camera.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/BoneTexture.h"
 #include "engine/render/DrawStats.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/PieceGatherer.h"
 #include "engine/render/gl/Framebuffer.h"
 
 namespace stickworks {
 
-/// Draws the solid world of a scene as one camera sees it.
+/// Draws the meshes, particles and sky of a scene as one camera sees them, with the sun's shadows. The painter owns it.
 class ScenePainter {
 public:
-    ScenePainter(const std::filesystem::path&, DrawStats&) {}
+    ScenePainter(const std::filesystem::path& shaderFolder, DrawStats& stats);
 
-    void BeginFrame(double) {}
-    /// One pass with a depth of its own. Leaves the target bound.
-    void Draw(const Camera&, LayerMask, bool, const gl::SmoothFramebuffer& target) {
-        target.Bind();
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    void BeginFrame(double engineTime);
+    /// One pass, with a depth and shadows of its own. Leaves the target bound.
+    void Draw(const Camera& camera, LayerMask layers, bool withSky, const gl::SmoothFramebuffer& target);
+
+private:
+    struct Pass;
+
+    void DrawShadowMap(const Pass& pass, const PieceList& casters);
+    void DrawBatches(const std::vector<Batch>& batches, SurfaceShader::Output output, const Pass& pass);
+    void SetPassUniforms(const gl::Program& program, SurfaceShader::Output output, const Pass& pass) const;
+
+    DrawStats& stats;
+    PieceGatherer gatherer;
+    Batcher batcher;
+    gl::Buffer instances;
+    GpuCache<Mesh, MeshBuffers> meshes;
+    BoneTexture bones;
+    gl::Framebuffer shadowMap;
+    float time = 0;
 };
 
 }  // namespace stickworks

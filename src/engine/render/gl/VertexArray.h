@@ -17,9 +17,12 @@ public:
         GLenum type = GL_FLOAT;
     };
 
+    enum class Per { Vertex, Instance };
+
     void Bind() const { glBindVertexArray(handle.Name()); }
-    /// Binds it and feeds some of its inputs from a buffer of records, `stride` bytes each, one for every vertex.
-    void Feed(const Buffer& buffer, std::size_t stride, std::initializer_list<Attribute> attributes);
+    /// Binds it and feeds some of its inputs from a buffer of records, `stride` bytes each.
+    void Feed(const Buffer& buffer, std::size_t stride, std::initializer_list<Attribute> attributes,
+              Per per = Per::Vertex);
 
 private:
     Handle<glGenVertexArrays, glDeleteVertexArrays> handle;

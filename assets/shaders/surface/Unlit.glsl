@@ -1,0 +1,5 @@
+// The paint of the vertices, whatever the light.
+
+void Paint(inout Surface s) {
+    s.glow = 1.0;
+}

@@ -1,0 +1,90 @@
+#include "engine/render/Batcher.h"
+
+namespace stickworks {
+
+Batcher::Batcher(std::filesystem::path shaderFolder)
+    : shaderFolder(std::move(shaderFolder)),
+      bareMaterials{
+          {{.faces = Material::Faces::Front}, {.faces = Material::Faces::Back}, {.faces = Material::Faces::Both}}} {
+    // A broken installation shows at the start rather than at the first mesh.
+    ShaderOf(Material()).GetProgram(SurfaceShader::Output::Color, false);
+}
+
+std::vector<Batch> Batcher::ForColor(const PieceList& pieces) {
+    std::vector<Coat> opaque;
+    std::vector<Coat> seeThrough;
+    for (const Piece* piece : pieces) {
+        bool blends = false;
+        for (std::size_t i = 0; i < piece->materials.size(); ++i) {
+            const MaterialRef& material = piece->materials[i];
+            if (!material) continue;
+            blends |= material->blend != Blend::Opaque;
+            (blends ? seeThrough : opaque).push_back(CoatOf(*piece, i, *material));
+        }
+    }
+
+    // Small things stand on large ones, so drawing them first spares the shading of what they hide.
+    std::vector<Batch> batches = Group(opaque);
+    std::ranges::stable_sort(batches, {}, [](const Batch& batch) {
+        return std::pair(batch.key.coat, glm::length(batch.first->bounds.size));
+    });
+
+    std::ranges::stable_sort(seeThrough, std::greater(), [](const Coat& coat) { return coat.piece->depth; });
+    for (const Coat& coat : seeThrough) {
+        if (batches.empty() || batches.back().key != coat.key) batches.push_back({coat.key, coat.shader, coat.piece});
+        Append(coat, batches.back());
+    }
+    return batches;
+}
+
+std::vector<Batch> Batcher::ForShadow(const PieceList& pieces) {
+    std::vector<Coat> coats;
+    for (const Piece* piece : pieces) {
+        const Material& material = *piece->materials.front();
+        if (material.blend != Blend::Opaque) continue;
+        const Material& bare = bareMaterials[static_cast<int>(material.faces)];
+        coats.push_back(CoatOf(*piece, 0, ShaderOf(material).AltersShape() ? material : bare));
+    }
+    return Group(coats);
+}
+
+SurfaceShader& Batcher::ShaderOf(const Material& material) {
+    return shaders.try_emplace(material.shader, shaderFolder, material.shader).first->second;
+}
+
+Batcher::Coat Batcher::CoatOf(const Piece& piece, std::size_t index, const Material& material) {
+    SurfaceShader& shader = ShaderOf(material);
+    const Batch::Key key{
+        .coat = index,
+        .mesh = piece.mesh->get(),
+        .material = &material,
+        .loneProperties = shader.SetsShared(*piece.properties) ? piece.properties : nullptr,
+        .skinned = piece.skin != nullptr,
+        .mirrored = glm::determinant(glm::mat3(piece.skin ? piece.skin->BoneMatrix(0) : piece.toWorld)) < 0};
+    return {key, &shader, &piece};
+}
+
+std::vector<Batch> Batcher::Group(const std::vector<Coat>& coats) {
+    std::vector<Batch> batches;
+    std::map<Batch::Key, std::size_t> places;
+    for (const Coat& coat : coats) {
+        const auto [place, isNew] = places.try_emplace(coat.key, batches.size());
+        if (isNew) batches.push_back({coat.key, coat.shader, coat.piece});
+        Append(coat, batches[place->second]);
+    }
+    return batches;
+}
+
+void Batcher::Append(const Coat& coat, Batch& batch) {
+    const Piece& piece = *coat.piece;
+    const Material& material = *coat.key.material;
+    // A renderer's own colour is that of its body, not of a highlight on it.
+    const Color* color = coat.key.coat == 0 ? material.Find(COLOR_PROPERTY, *piece.properties)
+                                            : material.properties.Find(COLOR_PROPERTY);
+    batch.instances.push_back({.toWorld = MatrixRows(glm::transpose(piece.toWorld)),
+                               .color = color ? *color * piece.tint : piece.tint,
+                               .numbers = coat.shader->InstanceNumbers(*piece.properties, material),
+                               .firstBone = static_cast<float>(piece.firstBone)});
+}
+
+}  // namespace stickworks

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/MeshBuffers.h"
+#include "engine/render/Piece.h"
+#include "engine/render/SurfaceShader.h"
+
+namespace stickworks {
+
+/// One draw call: copies of one mesh in one material.
+struct Batch {
+    /// What its pieces have in common.
+    struct Key {
+        /// The place of the material among those of its renderer.
+        std::size_t coat;
+        const Mesh* mesh;
+        const Material* material;
+        /// The block of a piece that cannot share a draw; else null.
+        const PropertyBlock* loneProperties;
+        bool skinned;
+        bool mirrored;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    Key key;
+    SurfaceShader* shader;
+    const Piece* first;
+    std::vector<Instance> instances;
+};
+
+/// Sorts pieces into as few draws as give the right picture, and owns the shaders that their materials name.
+class Batcher {
+public:
+    explicit Batcher(std::filesystem::path shaderFolder);
+
+    /// In the order of drawing: what is opaque, and then what is see-through, from far to near.
+    std::vector<Batch> ForColor(const PieceList& pieces);
+    /// Only a piece's first material casts a shadow, and only if it is opaque.
+    std::vector<Batch> ForShadow(const PieceList& pieces);
+
+private:
+    /// One material on one piece.
+    struct Coat {
+        Batch::Key key;
+        SurfaceShader* shader;
+        const Piece* piece;
+    };
+
+    SurfaceShader& ShaderOf(const Material& material);
+    Coat CoatOf(const Piece& piece, std::size_t index, const Material& material);
+    static std::vector<Batch> Group(const std::vector<Coat>& coats);
+    static void Append(const Coat& coat, Batch& batch);
+
+    std::filesystem::path shaderFolder;
+    std::unordered_map<std::string, SurfaceShader> shaders;
+    /// Stand in for all materials whose shadow is that of the bare mesh, by the faces that they draw.
+    std::array<Material, 3> bareMaterials;
+};
+
+}  // namespace stickworks

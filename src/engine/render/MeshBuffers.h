@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/VertexArray.h"
+
+namespace stickworks {
+
+/// The top three rows of a matrix, which are all that a placement needs.
+using MatrixRows = glm::mat3x4;
+
+/// What the vertex shader knows of one copy of a mesh.
+struct Instance {
+    MatrixRows toWorld;
+    Color color;
+    Vector4 numbers;
+    /// Where its skeleton starts in the bone texture.
+    float firstBone = 0;
+};
+
+/// A mesh on the GPU, laid out for World.glsl.
+class MeshBuffers {
+public:
+    /// The buffer of instances is shared by all meshes and outlives them.
+    MeshBuffers(const Mesh& mesh, const gl::Buffer& instances);
+
+    /// Draws the first so many instances of that buffer.
+    void Draw(int instanceCount) const;
+
+private:
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+    GLsizei indexCount;
+};
+
+}  // namespace stickworks

@@ -1,0 +1,166 @@
+#include "engine/render/ScenePainter.h"
+
+#include "engine/render/Frustum.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ShadowView.h"
+
+namespace stickworks {
+namespace {
+
+using Output = SurfaceShader::Output;
+
+constexpr int BONE_UNIT = 1;
+constexpr int SHADOW_UNIT = 2;
+constexpr double TIME_PERIOD = 3600;
+
+PieceList Select(std::vector<Piece>& pieces, auto&& wanted) {
+    PieceList selected;
+    for (Piece& piece : pieces) {
+        if (wanted(piece)) selected.push_back(&piece);
+    }
+    return selected;
+}
+
+Vector3 SunDirection(const Lighting& lighting, const Camera& camera) {
+    const Vector3 heading = glm::cross(camera.GetTransform().Right(), UP);
+    return LookRotation(heading) * glm::normalize(lighting.sunDirection);
+}
+
+/// The lamps nearest to the camera among those that it sees, as the shader wants them.
+std::vector<Vector4> Lamps(const Camera& camera, LayerMask layers, const Frustum& view) {
+    std::vector<const Light*> lights;
+    camera.GetScene().Live<Light>().ForEach([&](const Light& light) {
+        const Bounds reach{light.GetTransform().Position(), Vector3(2 * light.range)};
+        if (light.range > 0 && layers.Has(light.Object().layer) && view.Touches(reach)) lights.push_back(&light);
+    });
+    std::ranges::stable_sort(lights, {}, [&](auto* light) { return camera.DepthOf(light->GetTransform().Position()); });
+
+    std::vector<Vector4> lamps;
+    for (const Light* light : lights | std::views::take(SurfaceShader::MAX_LAMPS)) {
+        lamps.insert(lamps.end(), {Vector4(light->GetTransform().Position(), light->range), light->color});
+    }
+    return lamps;
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void SetMaterial(const gl::Program& program, const Batch& batch) {
+    const Material& material = *batch.key.material;
+    const bool opaque = material.blend == Blend::Opaque;
+    Switch(GL_BLEND, !opaque);
+    glDepthMask(opaque);
+    Switch(GL_CULL_FACE, material.faces != Material::Faces::Both);
+    glCullFace(material.faces == Material::Faces::Back ? GL_FRONT : GL_BACK);
+    // In left-handed space the front of a triangle runs clockwise.
+    glFrontFace(batch.key.mirrored ? GL_CCW : GL_CW);
+
+    program.Set("materialOpaque", opaque ? 1.f : 0.f);
+    program.Set("materialAdditive", material.blend == Blend::Additive ? 1.f : 0.f);
+    batch.shader->SetShared(program, *batch.first->properties, material);
+}
+
+}  // namespace
+
+/// What is the same for all the draws of a pass.
+struct ScenePainter::Pass {
+    const Camera& camera;
+    const Lighting& lighting;
+    Vector3 sunDirection;
+    ShadowView shadow;
+    std::vector<Vector4> lamps;
+};
+
+ScenePainter::ScenePainter(const std::filesystem::path& shaderFolder, DrawStats& stats)
+    : stats(stats), batcher(shaderFolder), shadowMap(glm::ivec2(ShadowView::MAP_SIZE), gl::Texture::Format::Depth) {}
+
+void ScenePainter::BeginFrame(double engineTime) {
+    time = static_cast<float>(std::fmod(engineTime, TIME_PERIOD));
+    meshes.Sweep();
+}
+
+void ScenePainter::Draw(const Camera& camera, LayerMask layers, bool withSky, const gl::SmoothFramebuffer& target) {
+    const Lighting& lighting = camera.GetScene().Service<Lighting>();
+    const Vector3 sunDirection = SunDirection(lighting, camera);
+    const Frustum view(camera.WorldToClip());
+    std::vector<Piece> pieces = gatherer.Gather(camera, layers);
+    const auto isSeen = [&](const Piece& piece) { return view.Touches(piece.bounds); };
+    PieceList seen = Select(pieces, isSeen);
+
+    const Pass pass{camera, lighting, sunDirection, {camera, seen, sunDirection}, Lamps(camera, layers, view)};
+    if (!seen.empty()) {
+        const Frustum sunView(pass.shadow.worldToClip);
+        const auto casts = [&](const Piece& piece) { return piece.castsShadow && sunView.Touches(piece.bounds); };
+        bones.Store(Select(pieces, [&](const Piece& piece) { return piece.skin && (isSeen(piece) || casts(piece)); }));
+        DrawShadowMap(pass, Select(pieces, casts));
+    }
+
+    Piece sky = gatherer.Sky(camera, lighting.sky);
+    if (withSky && lighting.sky) seen.push_back(&sky);
+    target.Bind();
+    ClearDepth();
+    shadowMap.GetTexture().Bind(SHADOW_UNIT);
+    DrawBatches(batcher.ForColor(seen), Output::Color, pass);
+}
+
+void ScenePainter::DrawShadowMap(const Pass& pass, const PieceList& casters) {
+    shadowMap.Bind();
+    ClearDepth();
+    glViewport(ShadowView::BORDER, ShadowView::BORDER, pass.shadow.extent.x, pass.shadow.extent.y);
+    // The more a face slopes away from the sun, the further back it is put, so that the filter does not catch it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    DrawBatches(batcher.ForShadow(casters), Output::Shadow, pass);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output, const Pass& pass) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bones.Bind(BONE_UNIT);
+
+    const gl::Program* inUse = nullptr;
+    for (const Batch& batch : batches) {
+        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned);
+        if (std::exchange(inUse, &program) != &program) {
+            program.Use();
+            SetPassUniforms(program, output, pass);
+        }
+        SetMaterial(program, batch);
+
+        const Mesh& mesh = *batch.key.mesh;
+        const int count = static_cast<int>(batch.instances.size());
+        instances.Upload(batch.instances);
+        meshes.Get(*batch.first->mesh, mesh, instances).Draw(count);
+        stats.CountDraw(count * static_cast<int>(mesh.indices.size() / 3));
+    }
+    glBindVertexArray(0);
+}
+
+void ScenePainter::SetPassUniforms(const gl::Program& program, Output output, const Pass& pass) const {
+    program.Set("worldToClip", output == Output::Shadow ? pass.shadow.worldToClip : pass.camera.WorldToClip());
+    program.Set("eye", pass.camera.GetTransform().Position());
+    program.Set("pictureSize", pass.camera.PixelSize());
+    program.Set("time", time);
+    program.Set("bones", BONE_UNIT);
+    if (output == Output::Shadow) return;
+
+    program.Set("toSun", -pass.sunDirection);
+    program.Set("sunColor", Vector3(pass.lighting.sunColor));
+    program.Set("skyLight", Vector3(pass.lighting.skyLight));
+    program.Set("groundLight", Vector3(pass.lighting.groundLight));
+    program.Set("shadowMap", SHADOW_UNIT);
+    program.Set("worldToShadow", pass.shadow.worldToMap);
+    program.Set("shadowGrain", pass.shadow.grain);
+    program.Set("lampCount", static_cast<int>(pass.lamps.size() / 2));
+    program.Set("lamps", pass.lamps);
+}
+
+}  // namespace stickworks

@@ -1,0 +1,68 @@
+#include "engine/render/ShadowView.h"
+
+#include "engine/render/Frustum.h"
+
+namespace stickworks {
+namespace {
+
+/// Also sets how soft a shadow's edge is. A view too wide for it gets a coarser one.
+constexpr float FINEST_GRAIN = 1.f / 40;
+constexpr float GRAIN_STEP = 1.5f;
+/// Shadows end this far behind the nearest thing in view.
+constexpr float SHADED_DEPTH = 70;
+/// How far toward the sun a caster may be: more than the tallest rocket, less than the way up from the underground.
+constexpr float CASTER_REACH = 25;
+/// Room for the filter, and for surfaces that move their vertices.
+constexpr float MARGIN = 0.25f;
+
+/// The camera's view, cut off where shadows end.
+Matrix4 ShadedView(const Camera& camera, const PieceList& seen) {
+    const Frustum view(camera.WorldToClip());
+    float nearest = camera.farPlane;
+    for (const Piece* piece : seen) {
+        // Nothing of a piece is nearer than this, which spares most of them the cutting.
+        if (piece->depth - glm::length(piece->bounds.size) / 2 >= nearest) continue;
+        for (const Vector3& corner : view.CornersOfOverlap(piece->bounds)) {
+            nearest = std::min(nearest, camera.DepthOf(corner));
+        }
+    }
+    const Vector2 half = camera.HalfExtent() * camera.nearPlane;
+    return glm::frustum(-half.x, half.x, -half.y, half.y, camera.nearPlane, nearest + SHADED_DEPTH) * camera.View();
+}
+
+/// Holds all that can be seen to lie in a shadow.
+Bounds Receivers(const Frustum& view, const PieceList& seen, const Quaternion& worldToSun) {
+    Vector3 min(std::numeric_limits<float>::max());
+    Vector3 max = -min;
+    for (const Piece* piece : seen) {
+        for (const Vector3& corner : view.CornersOfOverlap(piece->bounds)) {
+            const Vector3 point = worldToSun * corner;
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    }
+    return min.x <= max.x ? Bounds::Between(min - MARGIN, max + MARGIN) : Bounds{{}, ONE};
+}
+
+}  // namespace
+
+ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector3& sunDirection) : grain(FINEST_GRAIN) {
+    const Quaternion worldToSun = glm::conjugate(LookRotation(sunDirection, camera.GetTransform().Up()));
+    const Bounds receivers = Receivers(Frustum(ShadedView(camera, seen)), seen, worldToSun);
+
+    // Snapping to whole texels may add one at each end.
+    constexpr int ROOM = MAP_SIZE - 2 * BORDER - 2;
+    while (std::max(receivers.size.x, receivers.size.y) > grain * ROOM) grain *= GRAIN_STEP;
+    const Vector2 first = glm::floor(Vector2(receivers.Min()) / grain);
+    const Vector2 last = glm::ceil(Vector2(receivers.Max()) / grain);
+    extent = last - first;
+
+    worldToClip = glm::ortho(first.x * grain, last.x * grain, first.y * grain, last.y * grain,
+                             receivers.Min().z - CASTER_REACH, receivers.Max().z) *
+                  glm::mat4_cast(worldToSun);
+    const Vector3 half(Vector2(extent) / (2.f * MAP_SIZE), 0.5f);
+    const Vector3 corner(Vector2(BORDER) / float{MAP_SIZE}, 0);
+    worldToMap = glm::scale(glm::translate(Matrix4(1), corner + half), half) * worldToClip;
+}
+
+}  // namespace stickworks

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/Program.h"
+
+namespace stickworks {
+
+/// One file of assets/shaders/surface: the properties that it declares, and the programs made of it and the shared
+/// World.glsl, which describes the form of such a file. A program is compiled when it is first needed.
+class SurfaceShader {
+public:
+    static constexpr int MAX_LAMPS = 4;
+
+    enum class Output { Color, Shadow };
+
+    /// Throws FatalError when the file is missing.
+    SurfaceShader(const std::filesystem::path& shaderFolder, const std::string& name);
+
+    const gl::Program& GetProgram(Output output, bool skinned);
+    /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh.
+    bool AltersShape() const { return altersShape; }
+
+    /// The numbers that travel with each instance.
+    Vector4 InstanceNumbers(const PropertyBlock& own, const Material& material) const;
+    /// Whether a block sets any of the other properties, which all instances of a draw share.
+    bool SetsShared(const PropertyBlock& own) const;
+    void SetShared(const gl::Program& program, const PropertyBlock& own, const Material& material) const;
+
+private:
+    struct Property {
+        NameId name;
+        Vector4 fallback;
+
+        const Vector4& ValueFor(const PropertyBlock& own, const Material& material) const;
+    };
+
+    void Declare(const std::string& line);
+
+    std::vector<std::filesystem::path> files;
+    std::string preamble;
+    bool altersShape = false;
+    std::vector<Property> instanceProperties;
+    std::vector<Property> sharedProperties;
+    std::map<std::pair<Output, bool>, gl::Program> programs;
+};
+
+}  // namespace stickworks
