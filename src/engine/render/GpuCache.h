@@ -20,6 +20,12 @@ public:
         return found->second.copy;
     }
 
+    /// Null while the asset has no copy.
+    const Copy* Find(const std::shared_ptr<const Asset>& asset) const {
+        const auto found = entries.find(asset.get());
+        return found == entries.end() || found->second.asset.expired() ? nullptr : &found->second.copy;
+    }
+
     /// Frees the copies of the assets that are gone.
     void Sweep() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.asset.expired(); });

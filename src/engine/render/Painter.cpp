@@ -6,6 +6,7 @@
 #include "engine/render/GpuCache.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/widgets/CanvasPainter.h"
 
 namespace stickworks {
 namespace {
@@ -28,13 +29,15 @@ Picture ReadBack(const gl::Framebuffer& source) {
     return picture;
 }
 
-std::vector<const Camera*> CamerasInOrder(const Engine& engine) {
-    std::vector<const Camera*> cameras;
+/// The live cameras or canvases of all scenes.
+template <class Kind>
+std::vector<const Kind*> InOrder(const Engine& engine) {
+    std::vector<const Kind*> all;
     for (const auto& scene : engine.Scenes()) {
-        scene->Live<Camera>().ForEach([&](const Camera& camera) { cameras.push_back(&camera); });
+        scene->Live<Kind>().ForEach([&](const Kind& one) { all.push_back(&one); });
     }
-    std::ranges::stable_sort(cameras, {}, &Camera::order);
-    return cameras;
+    std::ranges::stable_sort(all, {}, &Kind::order);
+    return all;
 }
 
 }  // namespace
@@ -44,7 +47,9 @@ std::vector<const Camera*> CamerasInOrder(const Engine& engine) {
 /// Every step sets the blending, culling and depth test that it needs, and leaves the scissor test off.
 class Painter::Frame {
 public:
-    explicit Frame(const std::filesystem::path& assetFolder) : scenePainter(assetFolder / "shaders", stats) {}
+    explicit Frame(const std::filesystem::path& assetFolder)
+        : scenePainter(assetFolder / "shaders", stats),
+          canvasPainter(assetFolder / "shaders/canvas", textures, stats) {}
 
     DrawStats stats;
 
@@ -53,7 +58,7 @@ public:
         stats = {};
         textures.Sweep();
         scenePainter.BeginFrame(engine.Time());
-        for (const Camera* camera : CamerasInOrder(engine)) {
+        for (const Camera* camera : InOrder<Camera>(engine)) {
             if (!camera->target) continue;
             const gl::SmoothFramebuffer& target = TargetOf(camera->target);
             DrawCamera(*camera, target);
@@ -67,11 +72,19 @@ public:
         if (!screen || screen->Size() != size) screen.emplace(size);
         screen->Bind();
         Clear(BAR_COLOR);
-        // Screen canvases take their turns among these cameras, by order.
-        for (const Camera* camera : CamerasInOrder(engine)) {
-            if (!camera->target) DrawCamera(*camera, *screen);
+
+        std::vector<const Canvas*> canvases = InOrder<Canvas>(engine);
+        std::erase_if(canvases, [](const Canvas* canvas) { return canvas->space != Canvas::Space::Screen; });
+        auto waiting = canvases.begin();
+        for (const Camera* camera : InOrder<Camera>(engine)) {
+            if (camera->target) continue;
+            const auto later = std::ranges::lower_bound(canvases, camera->order, {}, &Canvas::order);
+            canvasPainter.DrawScreen({std::exchange(waiting, later), later});
+            DrawCamera(*camera, *screen);
         }
+        // Canvases smooth their own edges, so those on top are spared the cost of four samples to a pixel.
         screen->Resolve();
+        canvasPainter.DrawScreen({waiting, canvases.end()});
         return screen->Resolved();
     }
 
@@ -89,12 +102,13 @@ private:
 
     void DrawPass(const Camera& camera, LayerMask layers, bool withSky, const gl::SmoothFramebuffer& target) {
         scenePainter.Draw(camera, layers, withSky, target);
-        // The world canvases of these layers go here: the target is bound and holds the depth of the meshes.
+        canvasPainter.DrawWorld(camera, layers);
     }
 
     ScenePainter scenePainter;
     std::optional<gl::SmoothFramebuffer> screen;
     GpuCache<RenderTexture, gl::SmoothFramebuffer> textures;
+    CanvasPainter canvasPainter;
 };
 
 Painter::Painter(const GlContext& context, const std::filesystem::path& assetFolder)

@@ -34,7 +34,8 @@ SpriteRef ReadSprite(const std::filesystem::path& file) {
 
 SpriteRef MakeSprite(std::string svg) {
     const Vector4 border = RootNumbers(svg, "data-border");
-    return std::make_shared<Sprite>(Sprite{std::move(svg), border});
+    const Vector4 overhang = RootNumbers(svg, "data-overhang");
+    return std::make_shared<Sprite>(Sprite{std::move(svg), border, overhang});
 }
 
 Vector2 SpriteSize(const Sprite& sprite) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Graphic.h"
 
@@ -16,6 +17,9 @@ public:
     /// Canvas units to one unit of the sprite's border. A border that the image has no room for shrinks evenly, so
     /// round ends stay round.
     float borderScale = 1;
+
+    /// What a camera draws, stretched over the rectangle in place of the sprite.
+    RenderTextureRef texture;
 
     /// Fills the rectangle in place of the sprite, with a shader of assets/shaders/canvas such as "Iris".
     MaterialRef material;

@@ -61,6 +61,20 @@ Program::Program(const Files& files, const std::string& preamble) {
     if (!linked) throw Fault(files, handle.Name(), glGetProgramInfoLog);
 }
 
+std::vector<std::string> Program::UniformNames() const {
+    GLint count = 0;
+    glGetProgramiv(handle.Name(), GL_ACTIVE_UNIFORMS, &count);
+    std::vector<std::string> names;
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> name{};
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(handle.Name(), i, name.size(), nullptr, &length, &type, name.data());
+        names.emplace_back(name.data());
+    }
+    return names;
+}
+
 void Program::Set(const char* uniform, int value) const {
     glUniform1i(Locate(uniform), value);
 }

@@ -22,6 +22,9 @@ public:
 
     void Use() const { glUseProgram(handle.Name()); }
 
+    /// Those that its shaders read.
+    std::vector<std::string> UniformNames() const;
+
     /// Set a uniform of the program, which is in use. One that it does not have is passed over.
     void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
