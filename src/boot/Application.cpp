@@ -22,7 +22,8 @@ void Application::SetPaused(bool value) {
 }
 
 void Application::Quit() {
-    engine.NotifyQuit();
+    // A paused game has saved already, and saving again would lose the time that the player has been away.
+    if (!paused) engine.NotifyQuit();
 }
 
 }  // namespace stickworks

@@ -64,6 +64,7 @@ Scene* Engine::FindScene(const std::string& name) const {
 
 void Engine::Step(InputFrame frameInput, float deltaTime) {
     input = std::move(frameInput);
+    touchCutoff.Apply(input.touches);
     frameTime = deltaTime;
     time += deltaTime;
     pointers->Route(input);

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/core/TouchCutoff.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
@@ -62,6 +63,8 @@ public:
     /// One frame of every scene that is not paused.
     void Step(InputFrame frameInput, float deltaTime);
     const InputFrame& Input() const { return input; }
+    /// In the next frame every touch ends, whether or not its finger is lifted.
+    void EndTouches() { touchCutoff.CutAll(); }
     /// Seconds that the present frame stands for.
     float FrameTime() const { return frameTime; }
     /// The sum of all frame times.
@@ -85,6 +88,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<const Scene*> unloading;
     std::unique_ptr<PointerRouter> pointers;
+    TouchCutoff touchCutoff;
     InputFrame input;
     float frameTime = 0;
     double time = 0;

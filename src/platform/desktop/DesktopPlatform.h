@@ -15,10 +15,12 @@ namespace stickworks {
 /// so the player's game, the playtest tool and the tests all run on it.
 class DesktopPlatform final : public Platform {
 public:
-    explicit DesktopPlatform(const std::filesystem::path& dataFolder, const Faults& initialFaults = {})
+    explicit DesktopPlatform(const std::filesystem::path& dataFolder, const Faults& faults = {})
         : backstage(dataFolder) {
-        faults = initialFaults;
+        backstage.faults = faults;
     }
+
+    Faults& GetFaults() { return backstage.faults; }
 
     DesktopDevice& Device() override { return device; }
     IVibrator& Vibrator() override { return device; }

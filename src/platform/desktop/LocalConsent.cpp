@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/Files.h"
 #include "platform/desktop/overlay/ConsentForm.h"
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/FatalError.h"
+#include "engine/widgets/TextInput.h"
 #include "platform/desktop/DesktopDevice.h"
 
 namespace stickworks {
@@ -52,10 +53,14 @@ Window::Window(const std::filesystem::path& assetFolder)
     SDL_SetWindowMinimumSize(handle, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
     FitToDisplay(handle);
     SDL_GL_SetSwapInterval(1);
-    SDL_StartTextInput();
 }
 
 bool Window::HandleEvents() {
+    // Only for a text field, or an input method would open its own window at every key.
+    if (const bool wanted = TextInput::IsKeyboardWanted(); wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+
     SDL_Event event;
     while (!closed && !signalled) {
         if (minimised ? SDL_WaitEventTimeout(&event, NAP_MILLISECONDS) : SDL_PollEvent(&event)) {

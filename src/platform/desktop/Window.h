@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Painter.h"
+#include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/TouchTracker.h"
 
 union SDL_Event;

@@ -1,0 +1,101 @@
+#include "playtest/Sight.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+
+namespace stickworks {
+namespace {
+
+std::optional<Vector2> OnScreen(const Matrix4& toClip, const Vector3& point) {
+    const Vector4 clip = toClip * Vector4(point, 1);
+    if (!(std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w && std::abs(clip.z) <= clip.w)) return std::nullopt;
+    return (Vector2(clip) / clip.w + 1.f) / 2.f * Engine::Current().ScreenSize();
+}
+
+/// What `project` gives for the topmost camera that draws the object's layer and has it in view.
+std::optional<Vector2> ThroughTopCamera(const SceneObject& object, const auto& project) {
+    const Camera* top = nullptr;
+    object.GetScene().Live<Camera>().ForEach([&](const Camera& camera) {
+        const bool sees = !camera.target && camera.layers.Has(object.layer) && project(camera);
+        if (sees && (!top || camera.order >= top->order)) top = &camera;
+    });
+    return top ? project(*top) : std::nullopt;
+}
+
+std::optional<Vector2> WorldPoint(const SceneObject& object, const Vector3& point) {
+    return ThroughTopCamera(object,
+                            [&](const Camera& camera) { return OnScreen(camera.Projection() * camera.View(), point); });
+}
+
+Vector3 CenterOnCanvas(const Widget& widget, const Canvas& canvas) {
+    const Vector3 center = widget.GetTransform().TransformPoint(Vector3(widget.LocalRect().Center(), 0));
+    return canvas.GetTransform().InverseTransformPoint(center);
+}
+
+std::optional<Vector2> WidgetPoint(const Widget& widget) {
+    const Canvas* canvas = widget.Object().GetInParents<Canvas>();
+    if (!canvas) return std::nullopt;
+    const Vector3 center = CenterOnCanvas(widget, *canvas);
+    if (canvas->space == Canvas::Space::Screen) return OnScreen(canvas->ToClipSpace(nullptr), center);
+    return ThroughTopCamera(canvas->Object(),
+                            [&](const Camera& camera) { return OnScreen(canvas->ToClipSpace(&camera), center); });
+}
+
+template <class T>
+const T* FirstLive(SceneObject& root) {
+    for (const SceneObject* object : root.Tree()) {
+        if (const T* found = object->Get<T>(); found && found->IsLive()) return found;
+    }
+    return nullptr;
+}
+
+bool IsInSight(const PlacedGraphic& placed, const Canvas& canvas) {
+    const Widget& widget = placed.graphic->GetWidget();
+    return WidgetPoint(widget) && (!placed.clip || placed.clip->Contains(CenterOnCanvas(widget, canvas)));
+}
+
+void ListCanvas(const Canvas& canvas, std::vector<UiElement>& elements) {
+    std::map<const Button*, std::size_t> buttonPlaces;
+    for (const PlacedGraphic& placed : canvas.DrawnGraphics()) {
+        if (!IsInSight(placed, canvas)) continue;
+        const SceneObject& object = placed.graphic->Object();
+        const Button* button = object.GetInParents<Button>();
+        if (button && buttonPlaces.try_emplace(button, elements.size()).second) {
+            const bool usable = button->IsLive() && button->interactable && !object.GetScene().paused;
+            elements.push_back({.name = button->Object().name, .interactable = usable});
+        }
+
+        const auto* text = dynamic_cast<const Text*>(placed.graphic);
+        if (!text || text->GetText().empty()) continue;
+        if (button) {
+            std::string& label = elements[buttonPlaces[button]].text;
+            label += (label.empty() ? "" : " ") + text->GetText();
+        }
+        if (!object.Get<Button>()) elements.push_back({.name = object.name, .text = text->GetText()});
+    }
+}
+
+}  // namespace
+
+std::optional<Vector2> ScreenPointOf(SceneObject& object) {
+    if (const Widget* widget = object.Get<Widget>()) return WidgetPoint(*widget);
+    if (const auto* body = FirstLive<Collider>(object)) return WorldPoint(body->Object(), body->WorldBounds().center);
+    if (const auto* look = FirstLive<Renderer>(object)) return WorldPoint(look->Object(), look->WorldBounds().center);
+    if (const auto* widget = FirstLive<Widget>(object)) return WidgetPoint(*widget);
+    return WorldPoint(object, object.transform.Position());
+}
+
+std::vector<UiElement> VisibleUi() {
+    std::vector<UiElement> elements;
+    for (const auto& scene : Engine::Current().Scenes()) {
+        scene->Live<Canvas>().ForEach([&](const Canvas& canvas) { ListCanvas(canvas, elements); });
+    }
+    return elements;
+}
+
+}  // namespace stickworks

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace stickworks {
+
+class SceneObject;
+
+/// Where the player sees the middle of an object: of its widget, else of the first collider, renderer or widget on or
+/// under it. In the world that is through the topmost camera that sees it. Nothing when it is off the screen.
+std::optional<Vector2> ScreenPointOf(SceneObject& object);
+
+/// A text or a button on the screen. A button's text is that of its labels.
+struct UiElement {
+    std::string name;
+    std::string text;
+    bool interactable = false;
+};
+
+/// Those that are drawn, also where something else covers them.
+std::vector<UiElement> VisibleUi();
+
+}  // namespace stickworks
