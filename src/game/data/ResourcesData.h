@@ -9,6 +9,7 @@
 #include "game/data/PlanetData.h"
 #include "game/data/ShopData.h"
 #include "game/data/WorkshopData.h"
+#include "services/AdUtils.h"
 
 namespace stickworks {
 
@@ -22,6 +23,7 @@ struct ResourcesData {
 
     StageData stageData;
     std::string textTableName = "TextData";
+    AdUtils adUtils;
     /// Lines of "name,token" under a header.
     std::string attributionEventMasterData;
     Curve easeIn;

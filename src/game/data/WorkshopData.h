@@ -21,6 +21,10 @@ struct MergeAbleCharacterType {
     MeshRef mesh;
     MaterialRef material;
     SpriteRef iconTexture;
+    /// What its template gives each human's WorkerComponent.
+    float baseSpeed = 1;
+    float maxStamina = 1;
+    float baseAnimationSpeed = 1;
 };
 
 struct UpgradableGenerator {

@@ -18,6 +18,7 @@ class Camera;
 class CameraMoveableArea;
 class GameEnvironment;
 class StageMap;
+class StringTable;
 class TransitionUI;
 struct GeneratorType;
 struct MergeAbleCharacterType;
@@ -139,6 +140,8 @@ struct GameStat {
 
     /// The save record's own settings: a change here is a change of the record.
     SettingInfo* settingInfo = nullptr;
+    /// The texts in the language of the moment.
+    const StringTable* textTable = nullptr;
     std::string spinSceneName = "DailySpin";
     bool isGuerillaPurchaseUIOpen = false;
     bool reviewDisplaying = false;

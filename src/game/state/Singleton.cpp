@@ -51,4 +51,12 @@ void Singleton::BasicSave() {
     }
 }
 
+double Singleton::RenewOfflineStamp() {
+    const Clock& clock = Engine::Current().clock;
+    const DateStamp last = std::exchange(basicSaveData.offlineStartTime, clock.Now());
+    BasicSave();
+    // A fresh record has no stamp, and a clock may be put back.
+    return last == 0 ? 0 : std::max(0.0, clock.SecondsSince(last));
+}
+
 }  // namespace stickworks

@@ -28,6 +28,9 @@ public:
     /// Each rewrites one whole record at once. A write that fails is logged, and the game goes on.
     void Save();
     void BasicSave();
+    /// Counts the time away from now on, and saves that. Answers the seconds since it was last called, in this process
+    /// or an earlier one.
+    double RenewOfflineStamp();
 
 private:
     void LoadSave();
