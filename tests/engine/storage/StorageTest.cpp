@@ -37,6 +37,8 @@ bool KillAtSystemCall(int stop, const std::function<void()>& work) {
 
 class StorageTest : public testing::Test {
 protected:
+    StorageTest() { Log::SetPrintedLevel(Log::Level::Error); }
+
     void Put(const std::string& name, const std::string& bytes) { std::ofstream(folder.path / name) << bytes; }
     std::string OnDisk(const std::string& name) { return ReadFile(folder.path / name).value_or("missing"); }
 
