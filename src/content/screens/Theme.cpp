@@ -21,7 +21,7 @@ using namespace Palette;
 
 namespace {
 
-constexpr Color DIMMER_COLOR = Rgb(0x161C36, 0.66f);
+constexpr Color DIMMER_COLOR = Rgb(0x0F1850, 0.72f);
 constexpr float UNITS_PER_WORLD_UNIT = 100;
 constexpr float FIELD_FONT_SIZE = 52;
 
@@ -42,9 +42,10 @@ AnimationClip Throb() {
     return AnimationClip::Loop(1.4f).Scale("disc", {{0, 1}, {0.18f, 1.2f}, {0.45f, 1}, {1.4f, 1}});
 }
 
-void DressSwitch(Node track, const Vector2& knobSide) {
-    const Node knob = Pill(track, "knob", SHADE).At(knobSide, {(0.5f - knobSide.x) * 16, -2}, {74, 76});
-    Pill(knob, "top", WHITE).Fill({.bottom = 5, .top = -3});
+void AddSwitchState(Node toggle, std::string name, const Color& color, const Vector2& knobSide) {
+    const Node track = Pill(toggle, std::move(name), color).Fill(5);
+    const Node knob = Pill(track, "knob", SHADE).At(knobSide, {}, {80, 80});
+    Pill(knob, "face", WHITE).Fill(6);
 }
 
 void DressOptionList(SceneObject& list) {
@@ -167,10 +168,10 @@ Node ProgressBar(Node parent, std::string name, const Color& color) {
 }
 
 Node Toggle(Node parent, std::string name) {
-    const Node toggle = Pill(parent, std::move(name), STEEL).Sized({170, 90}).Blocking();
+    const Node toggle = Pill(parent, std::move(name), INK).Sized({170, 90}).Blocking();
     toggle.Add<Button>();
-    DressSwitch(toggle, Align::LEFT);
-    DressSwitch(Pill(toggle, "on", CHARGE).Fill(-1), Align::RIGHT);
+    AddSwitchState(toggle, "off", STEEL, Align::LEFT);
+    AddSwitchState(toggle, "on", CHARGE, Align::RIGHT);
     return toggle;
 }
 
@@ -185,7 +186,7 @@ Node ScrollList(Node parent, std::string name) {
 Node DropdownBox(Node parent, std::string name) {
     const Node box = Slab(parent, std::move(name), WHITE).Blocking();
     const Node caption = Label(box, "text", "", FIELD_FONT_SIZE).Fill({36, LIP, 96, 0}).Aligned(Align::LEFT);
-    Icon(box, "arrow", "MarkDown").At(Align::RIGHT, {-28, LIP / 2}, {60, 60});
+    Icon(box, "arrow", "MarkDown").At(Align::RIGHT, {-28, LIP / 2}, {52, 52}).Tinted(SLATE);
     box.Add<Dropdown>(caption.Get<Text>(), Dropdown::Look{DressOptionList, DressOption});
     box.Get<Button>().pressedScale = 1;
     return box;
@@ -218,7 +219,7 @@ Window ModalWindow(Node parent, std::string name, const Words& title, const Colo
     const Node card = Slab(root, "card", WHITE).Sized(size);
     card.Get<Image>().borderScale = 1.5f;
 
-    const Node ribbon = Icon(card, "ribbon", "FrameRibbon").At(Align::TOP, {0, 56}, {size.x - 330, 124});
+    const Node ribbon = Icon(card, "ribbon", "FrameRibbon").At(Align::TOP, {0, 68}, {size.x - 330, 124});
     Caption(ribbon.Tinted(ribbonColor), "title", title, 68).Fill({.left = 28, .right = 28});
     const Node body = card.Child("body").Fill({48, 56, 48, 104});
     Animate(root, "PopIn", PopIn);

@@ -12,6 +12,8 @@ constexpr float SPRING_RADIANS = 30;
 
 /// The quickest tap springs back from at least this deep, so that it is seen.
 constexpr float LEAST_RELEASE_DEPTH = 0.8f;
+/// A light grey is enough to take most of the colour out of a face.
+constexpr float WASH_STRENGTH = 2.8f;
 
 }  // namespace
 
@@ -19,9 +21,11 @@ float Button::DrawnScale() const {
     return 1 + (pressedScale - 1) * Depth();
 }
 
-Color Button::TintOf(const Graphic& graphic) const {
+Color Button::ColorOf(const Graphic& graphic) const {
     const bool isFace = face ? face == &graphic : &graphic.Object() == &Object();
-    return isFace && !interactable ? disabledColor : Color(1);
+    if (interactable || !isFace) return graphic.color;
+    const float wash = (1 - std::min({disabledColor.r, disabledColor.g, disabledColor.b})) * WASH_STRENGTH;
+    return {Lerp(Vector3(graphic.color), Vector3(disabledColor), wash), graphic.color.a * disabledColor.a};
 }
 
 void Button::OnPointerDown() {

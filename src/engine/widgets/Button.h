@@ -12,7 +12,8 @@ class Button : public Attachment, public IPointerListener {
 public:
     Event<> onClick;
     bool interactable = true;
-    /// Tints the button's face while it is not interactable.
+    /// Tints the button's face while it is not interactable. The further it is from white, the more of the face's own
+    /// colour it washes out; white leaves the face as it is.
     Color disabledColor{0.72f, 0.72f, 0.76f, 1};
     /// A graphic under the button. Null stands for the one on its own object.
     Graphic* face = nullptr;
@@ -21,8 +22,8 @@ public:
 
     /// How large it is drawn now. Only the drawing is scaled: its transform and the area that takes touches are not.
     float DrawnScale() const;
-    /// What the button does to the colour of a graphic on or under it.
-    Color TintOf(const Graphic& graphic) const;
+    /// The colour in which a graphic on or under it is drawn.
+    Color ColorOf(const Graphic& graphic) const;
 
     void OnPointerDown() override;
     void OnPointerUp() override;

@@ -82,8 +82,8 @@ private:
 
     void Place(Graphic& graphic, const Inherited& state) {
         if (!graphic.IsLive() || (purpose == Purpose::Draw ? graphic.color.a <= 0 : !graphic.takesTouches)) return;
-        const Color tint = state.button ? state.button->TintOf(graphic) : Color(1);
-        placed.push_back({&graphic, state.toCanvas, tint * Color(1, 1, 1, state.alpha), state.clip});
+        const Color color = state.button ? state.button->ColorOf(graphic) : graphic.color;
+        placed.push_back({&graphic, state.toCanvas, color * Color(1, 1, 1, state.alpha), state.clip});
     }
 
     Purpose purpose;

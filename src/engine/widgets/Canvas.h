@@ -14,8 +14,8 @@ struct PlacedGraphic {
     Graphic* graphic = nullptr;
     /// From the graphic's own space to the canvas's.
     Matrix4 toCanvas{1};
-    /// To be multiplied with the graphic's own colour.
-    Color tint{1};
+    /// Its own colour, after its groups and its button.
+    Color color{1};
     /// In the canvas's space.
     std::optional<Rect> clip;
 };

@@ -123,16 +123,16 @@ void CanvasPainter::Draw(std::span<const Canvas* const> canvases, const Camera* 
     const Vector2 viewport = camera ? camera->PixelSize() : Engine::Current().ScreenSize();
     for (const Canvas* canvas : canvases) {
         const Matrix4 toClip = canvas->ToClipSpace(camera);
-        for (const auto& [graphic, toCanvas, tint, clip] : canvas->DrawnGraphics()) {
+        for (const auto& [graphic, toCanvas, color, clip] : canvas->DrawnGraphics()) {
             const auto* text = dynamic_cast<const Text*>(graphic);
             const Rect rect = text ? text->Layout().bounds : graphic->GetWidget().LocalRect();
-            const Stroke stroke{{toCanvas, toClip, clip}, tint, Sharpness(rect.Center(), toClip * toCanvas, viewport)};
+            const Stroke stroke{{toCanvas, toClip, clip}, color, Sharpness(rect.Center(), toClip * toCanvas, viewport)};
             if (!(stroke.sharpness > LEAST_SHARPNESS) || !MayShow(Grown(rect, SPILL), stroke.plane)) continue;
 
             if (text) {
-                const Color outline = text->outlineColor * Color(1, 1, 1, text->color.a);
+                const Color outline = text->outlineColor * Color(1, 1, 1, color.a);
                 if (text->outlineWidth > 0) AddLetters(*text, stroke, text->outlineWidth, outline);
-                AddLetters(*text, stroke, 0, text->color);
+                AddLetters(*text, stroke, 0, color);
             } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
                 AddImage(*image, stroke);
             }
@@ -143,24 +143,23 @@ void CanvasPainter::Draw(std::span<const Canvas* const> canvases, const Camera* 
 
 void CanvasPainter::AddImage(const Image& image, const Stroke& stroke) {
     const Rect rect = image.GetWidget().LocalRect();
-    const Color color = image.color * stroke.tint;
     if (image.material) {
         Flush(atlas.GetTexture());
         // Its shader sees the rectangle around the origin, with the corners at a distance of 1.
         const Vector2 corner = glm::normalize(rect.Size());
-        batch.Add(stroke.plane, {rect, {-corner, corner}, color});
+        batch.Add(stroke.plane, {rect, {-corner, corner}, stroke.color});
         UseMaterial(image);
         batch.Draw();
     } else if (image.texture) {
         const gl::SmoothFramebuffer* drawn = renderTextures.Find(image.texture);
         if (!drawn) return;
         Flush(atlas.GetTexture());
-        batch.Add(stroke.plane, {rect, WHOLE_TEXTURE, color, AS_IT_IS});
+        batch.Add(stroke.plane, {rect, WHOLE_TEXTURE, stroke.color, AS_IT_IS});
         Flush(drawn->Resolved().GetTexture());
     } else if (image.sprite) {
         AddSprite(image, stroke);
     } else {
-        batch.Add(stroke.plane, {rect, {}, color, SOLID});
+        batch.Add(stroke.plane, {rect, {}, stroke.color, SOLID});
     }
 }
 
@@ -179,13 +178,13 @@ void CanvasPainter::AddSprite(const Image& image, const Stroke& stroke) {
         for (int x = 0; x < 3; ++x) {
             const Rect rect{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}};
             const Rect place{entry.PlaceOf({from[x].x, from[y].y}), entry.PlaceOf({from[x + 1].x, from[y + 1].y})};
-            batch.Add(stroke.plane, {rect, place, image.color * stroke.tint, AS_IT_IS});
+            batch.Add(stroke.plane, {rect, place, stroke.color, AS_IT_IS});
         }
     }
 }
 
 void CanvasPainter::AddLetters(const Text& text, const Stroke& stroke, float outlineWidth, const Color& color) {
-    constexpr float REACH = static_cast<float>(DistanceField::REACH) / DistanceField::RESOLUTION;
+    constexpr float REACH = DistanceField::REACH / DistanceField::RESOLUTION;
     const TextLayout& layout = text.Layout();
     const float pixelsPerEm = layout.fontSize * stroke.sharpness;
     const Vector2 ramp(2 * REACH * pixelsPerEm, std::min((outlineWidth - REACH) * pixelsPerEm + 0.5f, 0.f));
@@ -198,7 +197,7 @@ void CanvasPainter::AddLetters(const Text& text, const Stroke& stroke, float out
         const Rect shape = Grown(entry.bounds, -unused);
         batch.Add(stroke.plane, {{pen + shape.min * layout.fontSize, pen + shape.max * layout.fontSize},
                                  {entry.PlaceOf(shape.min), entry.PlaceOf(shape.max)},
-                                 color * stroke.tint,
+                                 color,
                                  ramp});
     }
 }

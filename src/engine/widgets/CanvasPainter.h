@@ -33,7 +33,7 @@ private:
     /// Where one graphic goes.
     struct Stroke {
         QuadBatch::Plane plane;
-        Color tint;
+        Color color;
         /// Pixels to one of the graphic's units.
         float sharpness = 0;
     };

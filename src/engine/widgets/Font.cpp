@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
 
 #include "engine/Engine.h"
 
@@ -11,6 +11,55 @@ namespace stickworks {
 namespace {
 
 constexpr const char* MAIN_FONT = "Main";
+
+/// Follows a letter's outline and keeps it as straight edges.
+struct Tracer {
+    /// In texels.
+    static constexpr float CURVE_STEP = 2.5f;
+
+    float texelsPerUnit = 0;
+    Vector2 pen;
+    std::vector<DistanceField::Edge> edges;
+
+    Vector2 Scaled(const FT_Vector* point) const { return Vector2(point->x, point->y) * texelsPerUnit; }
+    void LineTo(const Vector2& end) { edges.push_back({std::exchange(pen, end), end}); }
+
+    void CurveTo(const Vector2& first, const Vector2& second, const Vector2& end) {
+        const Vector2 start = pen;
+        const int steps = 2 + static_cast<int>(glm::distance(start, end) / CURVE_STEP);
+        for (int step = 1; step < steps; ++step) {
+            const float t = static_cast<float>(step) / steps;
+            LineTo(
+                QuadraticBezier({Lerp(start, first, t), 0}, {Lerp(first, second, t), 0}, {Lerp(second, end, t), 0}, t));
+        }
+        LineTo(end);
+    }
+
+    static int Move(const FT_Vector* end, void* user) {
+        auto& tracer = *static_cast<Tracer*>(user);
+        tracer.pen = tracer.Scaled(end);
+        return 0;
+    }
+
+    static int Line(const FT_Vector* end, void* user) {
+        auto& tracer = *static_cast<Tracer*>(user);
+        tracer.LineTo(tracer.Scaled(end));
+        return 0;
+    }
+
+    static int Quadratic(const FT_Vector* control, const FT_Vector* end, void* user) {
+        auto& tracer = *static_cast<Tracer*>(user);
+        const auto towardControl = [&](const Vector2& from) { return Lerp(from, tracer.Scaled(control), 2.f / 3); };
+        tracer.CurveTo(towardControl(tracer.pen), towardControl(tracer.Scaled(end)), tracer.Scaled(end));
+        return 0;
+    }
+
+    static int Cubic(const FT_Vector* first, const FT_Vector* second, const FT_Vector* end, void* user) {
+        auto& tracer = *static_cast<Tracer*>(user);
+        tracer.CurveTo(tracer.Scaled(first), tracer.Scaled(second), tracer.Scaled(end));
+        return 0;
+    }
+};
 
 }  // namespace
 
@@ -27,8 +76,6 @@ Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, file.c_str(), 0, &face->handle)) {
         throw FatalError("The font {} cannot be read. It comes with the package fonts-mplus.", file.string());
     }
-    FT_Set_Pixel_Sizes(face->handle, 0, DistanceField::RESOLUTION);
-    FT_Property_Set(face->library, "bsdf", "spread", &DistanceField::REACH);
 }
 
 Font::~Font() = default;
@@ -60,22 +107,13 @@ float Font::Width(std::u32string_view line) const {
 }
 
 DistanceField Font::Shape(char32_t letter) const {
-    // By way of a bitmap: distances taken straight from the outline go wrong where its strokes overlap.
-    const FT_GlyphSlot glyph = face->handle->glyph;
-    if (FT_Load_Char(face->handle, letter, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || glyph->bitmap.rows == 0 ||
-        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) {
-        return {};
+    // FreeType's own distance renderers take many milliseconds a letter, which would stall every new window.
+    constexpr FT_Outline_Funcs STROKES{Tracer::Move, Tracer::Line, Tracer::Quadratic, Tracer::Cubic};
+    Tracer tracer{DistanceField::RESOLUTION / face->handle->units_per_EM};
+    if (FT_Load_Char(face->handle, letter, FT_LOAD_NO_SCALE) == 0) {
+        FT_Outline_Decompose(&face->handle->glyph->outline, &STROKES, &tracer);
     }
-
-    DistanceField field{.size = {glyph->bitmap.width, glyph->bitmap.rows}};
-    for (int row = 0; row < field.size.y; ++row) {
-        const std::uint8_t* first = glyph->bitmap.buffer + row * glyph->bitmap.pitch;
-        field.texels.insert(field.texels.end(), first, first + field.size.x);
-    }
-    const Vector2 corner(glyph->bitmap_left, glyph->bitmap_top - field.size.y);
-    constexpr float EM = DistanceField::RESOLUTION;
-    field.bounds = {corner / EM, (corner + Vector2(field.size)) / EM};
-    return field;
+    return DistanceField::Around(tracer.edges);
 }
 
 }  // namespace stickworks

@@ -4,7 +4,12 @@ namespace stickworks {
 
 void Slider::SetValue(float share) {
     value = share > 0 ? std::min(share, 1.f) : 0;
-    fill.GetWidget().SetAnchors({0, 0}, {value, 1});
+    Widget& bar = fill.GetWidget();
+    bar.SetAnchors({0, 0}, {1, 1});
+    // A fill with round ends cannot be shorter than it is high.
+    const Vector2 full = bar.LocalRect().Size();
+    const float least = value > 0 && full.x > full.y ? full.y / full.x : 0;
+    bar.SetAnchors({0, 0}, {std::max(value, least), 1});
 }
 
 void Slider::OnDrag(const Vector2& /*from*/, const Vector2& to) {

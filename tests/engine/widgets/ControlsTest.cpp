@@ -72,6 +72,18 @@ TEST_F(ControlsTest, APressedButtonShrinksOnlyInTheDrawing) {
     EXPECT_EQ(heard, "down up click ");
 }
 
+TEST_F(ControlsTest, ADisabledButtonGreysOnlyItsFaceUnlessItsTintIsWhite) {
+    constexpr Color GREEN{0, 1, 0, 1};
+    Button& button = AddButton(root);
+    button.Object().Get<Image>()->color = GREEN;
+    AddImage(button.Object(), {}, {50, 50}).color = GREEN;
+    button.interactable = false;
+    EXPECT_THAT(canvas.DrawnGraphics()[0].color, IsNear(button.disabledColor, 0.3f));
+    EXPECT_EQ(canvas.DrawnGraphics()[1].color, GREEN);
+    button.disabledColor = Color(1);
+    EXPECT_EQ(canvas.DrawnGraphics()[0].color, GREEN);
+}
+
 TEST_F(ControlsTest, AListScrollsByDragAndWheelAndComesToRestInside) {
     SceneObject& view = AddImage(root, {}, {400, 400}).Object();
     Widget& content = view.AddChild("content").Add<Widget>();
