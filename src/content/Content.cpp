@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/Sounds.h"
+#include "content/art/stickman/StickMan.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "services/GDPRChecker.h"
@@ -17,6 +18,7 @@ void DefineTemplate(Catalog& catalog, const std::string& name, Template::Build b
 
 void DefineContent(Catalog& catalog) {
     DefineSounds(catalog);
+    DefineStickMan(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](SceneObject& root) { root.Add<GDPRDialogManager>(); });
     DefineTemplate(catalog, "Main", [](SceneObject& root) { root.AddChild("mainCamera").Add<Camera>(); });
 }
