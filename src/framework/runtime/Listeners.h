@@ -1,18 +1,15 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/PointerListener.h"
+#include "framework/ecs/Entity.h"
 
 // Attachments that turn what the engine tells an object into events that a system can listen to. A pooled object
 // keeps its handlers from one spawn to the next unless its system resets them.
 namespace stickworks {
-
-class Entity;
 
 class AnimationEventListener : public Attachment, public IAnimationListener {
 public:
@@ -37,6 +34,13 @@ public:
     static Entity* OwnerOf(const Collider* collider) {
         const auto* listener = collider ? collider->Object().Get<ColliderTriggerListener>() : nullptr;
         return listener ? listener->owner : nullptr;
+    }
+
+    /// That entity's record of a class, if it has one.
+    template <class T>
+    static T* ComponentBehind(const Collider* collider) {
+        const Entity* entity = OwnerOf(collider);
+        return entity ? entity->GetComponent<T>() : nullptr;
     }
 
     void OnCollisionEnter(Collider& other) override { onColliderEnter(owner, other); }

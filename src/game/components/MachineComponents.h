@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ecs/EntityComponent.h"
 #include "game/components/ECSDefinition.h"
 #include "game/state/Enumerations.h"
 
@@ -47,6 +48,11 @@ struct PowerGeneratorComponent : Component<PowerGeneratorComponent> {
     /// Its visible packets in flight.
     int currentChargeLineEffect = 0;
 
+    /// The record of a class on whatever takes its energy; null when that is something else.
+    template <class T>
+    T* Target() const {
+        return targetCharger ? targetCharger->GetComponent<T>() : nullptr;
+    }
     /// -1 when he does not sit here.
     int SeatOf(const WorkerComponent& worker) const;
     /// -1 when all are taken.

@@ -28,4 +28,11 @@ bool CanAfford(int balance, int price) {
     return balance >= price || ShortAmount(balance) == ShortAmount(price);
 }
 
+std::optional<int> Pay(int& balance, int price) {
+    if (!CanAfford(balance, price)) return std::nullopt;
+    const int taken = std::min(balance, price);
+    balance -= taken;
+    return taken;
+}
+
 }  // namespace stickworks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace stickworks {
@@ -11,5 +12,7 @@ std::string ShortAmount(float number);
 
 /// A balance pays a price if it covers it or reads the same: the player is never refused what looks affordable.
 bool CanAfford(int balance, int price);
+/// Takes a price from a balance that can afford it, down to 0 at most, and gives what was taken.
+std::optional<int> Pay(int& balance, int price);
 
 }  // namespace stickworks

@@ -1,0 +1,141 @@
+#include "production/generators/PowerGeneratorSystem.h"
+
+#include "engine/render/LineRenderer.h"
+#include "framework/ecs/EntityManager.h"
+#include "framework/runtime/Listeners.h"
+#include "framework/util/Lists.h"
+#include "game/components/HumanComponents.h"
+#include "game/components/MachineComponents.h"
+#include "game/data/AGeneratorFunc.h"
+#include "game/state/GameEvent.h"
+#include "game/state/GameStat.h"
+#include "game/state/Singleton.h"
+#include "game/systems/GameFunction.h"
+
+namespace stickworks {
+namespace {
+
+const AGeneratorFunc& BehaviourOf(const PowerGeneratorComponent& generator) {
+    return *generator.generatorType->generatorFunc;
+}
+
+}  // namespace
+
+void PowerGeneratorSystem::SetupEvents() {
+    gameEvent->onCreateEnergy.Add(this, &PowerGeneratorSystem::EnergyEffectActivate);
+    gameEvent->onSpawnedEntity.Add(this, &PowerGeneratorSystem::SetupPowerGeneratorComponent);
+    gameEvent->onHumanPutGenerator.Add(this, &PowerGeneratorSystem::RenewGeneratorWorkHumanCount);
+    gameEvent->onWorkerHold.Add(this, &PowerGeneratorSystem::OnWorkerHold);
+    gameEvent->onHumanPutGenerator.Add(this, &PowerGeneratorSystem::OnPutGenerator);
+}
+
+void PowerGeneratorSystem::SetupAfterLoadSaveData() {
+    entityManager->Foreach<PowerGeneratorComponentGroup>(
+        [](auto& group) { BehaviourOf(*group.data1).SetupGenerator(*group.data1); });
+}
+
+void PowerGeneratorSystem::OnUpdate(float deltaTime) {
+    entityManager->Foreach<PowerGeneratorComponentGroup>([&](auto& group) {
+        PowerGeneratorComponent& generator = *group.data1;
+        if (generator.currentWorkHumanNum == 0) return;
+        RenewWholeSpeed(generator);
+        BehaviourOf(generator).PlayWorkAnimation(generator, deltaTime, *gameEvent);
+    });
+    UpdateEnergyEffectMovement(deltaTime);
+}
+
+void PowerGeneratorSystem::SetupPowerGeneratorComponent(Entity& entity) {
+    auto* generator = entity.GetComponent<PowerGeneratorComponent>();
+    if (!generator) return;
+    generator->workers.assign(generator->humanWorkPoints.size(), nullptr);
+    generator->colliderListener->owner = &entity;
+}
+
+void PowerGeneratorSystem::RenewGeneratorWorkHumanCount() {
+    entityManager->Foreach<PowerGeneratorComponentGroup>([](auto& group) {
+        PowerGeneratorComponent& generator = *group.data1;
+        for (int seat = 0; seat < CountOf(generator.workers); ++seat) {
+            if (generator.workers[seat]) generator.currentWorkHumanNum = seat + 1;
+        }
+    });
+}
+
+void PowerGeneratorSystem::RenewWholeSpeed(PowerGeneratorComponent& generator) {
+    generator.animationSpeed = gameStat->workerAnimationSpeedPower;
+    generator.currentWholeWorkSpeed = 0;
+    for (const WorkerComponent* worker : generator.workers) {
+        if (worker) generator.currentWholeWorkSpeed += worker->speed;
+    }
+}
+
+void PowerGeneratorSystem::OnWorkerHold(WorkerComponent& worker) {
+    RenewGeneratorWorkHumanCount();
+    if (PowerGeneratorComponent* left = gameStat->selectedHumanInfo.workingGeneratorWhenSelected) {
+        BehaviourOf(*left).OnWorkerHoldUp(*gameEvent, *left, worker);
+    }
+}
+
+void PowerGeneratorSystem::OnPutGenerator(WorkerComponent& worker, PowerGeneratorComponent* powerGenerator) {
+    if (powerGenerator) BehaviourOf(*powerGenerator).OnWorkerPutGenerator(*gameEvent, *powerGenerator, worker);
+}
+
+void PowerGeneratorSystem::EnergyEffectActivate(PowerGeneratorComponent& generator) {
+    if (generator.chargeLine && generator.chargeLine->PointCount() >= 2) {
+        SpawnEnergyEffect(generator);
+    } else {
+        gameEvent->onEnergyTransported(generator);
+    }
+}
+
+void PowerGeneratorSystem::SpawnEnergyEffect(PowerGeneratorComponent& generator) {
+    const ResourcesData& resources = Resources();
+    const GeneratorType& kind = *generator.generatorType;
+    const int level = kind.upgradable ? gameStat->GetUpgradeStatus(kind)->level : 0;
+
+    EnergyEffect packet{.generator = &generator, .speed = 1 + resources.chargeLineEffectSpeedFactor * level};
+    packet.StartNextLeg();
+    if (generator.currentChargeLineEffect < resources.maxChargeLineEffect) {
+        ++generator.currentChargeLineEffect;
+        const Template* look = resources.energyLineEffectTemplate;
+        packet.entity = &gameFunction->onSpawnEntityFromPool(look);
+        packet.entity->transform.SetPosition(packet.initPos);
+        packet.entity->transform.SetLocalScale(look->Prototype().transform.LocalScale() *
+                                               (1 + resources.chargeLineEffectSizeFactor * level));
+    }
+    energyEffects.push_back(packet);
+}
+
+void PowerGeneratorSystem::UpdateEnergyEffectMovement(float deltaTime) {
+    // Backwards and by index: a delivery may start new packets.
+    for (int i = CountOf(energyEffects) - 1; i >= 0; --i) {
+        EnergyEffect& packet = energyEffects[i];
+        packet.timeCount += deltaTime;
+        if (packet.timeCount < packet.period) {
+            const Vector3 position = Lerp(packet.initPos, packet.nextPos, packet.timeCount / packet.period);
+            if (packet.entity) packet.entity->transform.SetPosition(position);
+        } else if (!packet.StartNextLeg()) {
+            const EnergyEffect arrived = packet;
+            energyEffects.erase(energyEffects.begin() + i);
+            Deliver(arrived);
+        }
+    }
+}
+
+void PowerGeneratorSystem::Deliver(const EnergyEffect& packet) {
+    gameEvent->onEnergyTransported(*packet.generator);
+    if (!packet.entity) return;
+    --packet.generator->currentChargeLineEffect;
+    gameEvent->onRemovedEntity(*packet.entity);
+}
+
+bool PowerGeneratorSystem::EnergyEffect::StartNextLeg() {
+    const LineRenderer& cable = *generator->chargeLine;
+    if (++currentIndex >= cable.PointCount()) return false;
+    initPos = cable.WorldPoint(currentIndex - 1);
+    nextPos = cable.WorldPoint(currentIndex);
+    period = glm::distance(initPos, nextPos) / speed;
+    timeCount = 0;
+    return true;
+}
+
+}  // namespace stickworks
