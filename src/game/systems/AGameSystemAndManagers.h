@@ -37,7 +37,7 @@ public:
     void SetupAfterLoadSaveData() override;
 
     /// Ends the sub-managers of the run that is over, and with them their connections.
-    void DropSubManagers();
+    virtual void DropSubManagers();
 
 protected:
     template <class T, class... Args>

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Attachment.h"
+
+namespace stickworks {
+
+class AButton;
+class AnimationEventListener;
+class Animator;
+class CanvasGroup;
+class Image;
+class Text;
+class Widget;
+
+/// What the game needs of the main canvas, on whose object it sits. Each object is named after its field.
+struct MainGameCanvasItems : Attachment {
+    /// The HUD buttons that the game can grey out or hide all at once.
+    std::vector<AButton*> controllableButtons;
+
+    // Action buttons
+
+    class HumanAddButton* humanAddButton = nullptr;
+    class HumanAdsAddButton* humanAdsAddButton = nullptr;
+    class BatteryIncomeButton* batteryIncomeButton = nullptr;
+    class MergeButton* autoMergeButton = nullptr;
+    class BoostButton* boostButton = nullptr;
+
+    // Counters
+
+    Transform* coinUIsParent = nullptr;
+    Text* coinText = nullptr;
+    Text* moneyPerSecText = nullptr;
+    Widget* screwUIParent = nullptr;
+    Text* screwText = nullptr;
+    Transform* screwIconTransform = nullptr;
+    Widget* loopDiamondUIParent = nullptr;
+    Text* loopDiamondText = nullptr;
+
+    // Machine upgrades and the level chart
+
+    /// Holds the machine upgrade button, which comes and goes with the screw counter.
+    SceneObject* machineUpgradeButtonParent = nullptr;
+
+    // The groups that are brought in as the game opens up. Each animator is off but for the length of its entrance.
+
+    Animator* mainButtonsAnimator = nullptr;
+    AnimationEventListener* mainButtonsListener = nullptr;
+    Animator* screwUIAnimator = nullptr;
+    AnimationEventListener* screwUIListener = nullptr;
+    Animator* loopDiamondUIAnimator = nullptr;
+    AnimationEventListener* loopDiamondUIListener = nullptr;
+    Animator* otherButtonsAnimator = nullptr;
+    AnimationEventListener* otherButtonsListener = nullptr;
+
+    // The whole screen
+
+    Image* whiteFlushEffect = nullptr;
+    /// Fades to the alpha while a human is carried, so that the seats behind it can be seen.
+    CanvasGroup* upperUIsGroup = nullptr;
+    float upperUIsAlpha = 0.25f;
+};
+
+}  // namespace stickworks

@@ -1,0 +1,73 @@
+#include "ui/counters/MoneyGetEffectManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Text.h"
+#include "game/components/EffectComponents.h"
+#include "game/components/StationComponents.h"
+#include "game/state/GameEvent.h"
+#include "game/state/GameStat.h"
+#include "game/state/Singleton.h"
+#include "game/systems/TweenSystem.h"
+#include "ui/AllCanvases.h"
+#include "ui/MainGameCanvasItems.h"
+#include "ui/UISystem.h"
+
+namespace stickworks {
+namespace {
+
+constexpr Vector2 BONUS_POSITION{0, -50};
+// In seconds.
+constexpr float BONUS_ENTRANCE = 1;
+constexpr float BONUS_COUNT = 4;
+constexpr float BONUS_EXIT = 1;
+
+std::string BonusText(int amount) {
+    return "$" + std::to_string(amount);
+}
+
+}  // namespace
+
+void MoneyGetEffectManager::SetupEvent() {
+    gameEvent->onGetMoney.Add(this, &MoneyGetEffectManager::ShowFloatingMoney);
+    gameEvent->onFireRocket.Add([this](RocketStationComponent&, RocketComponent& rocket) {
+        StartTween(CountUpBonus(rocket.rocketType->getMoneyAmount));
+    });
+}
+
+void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
+    if (amount < 0 || position == Vector3()) return;
+    Entity& entity = SpawnEffect(Resources().moneyGetUIEffectTemplate, *allCanvases->UIEffectsParent);
+    const auto& effect = *entity.GetComponent<UITextEffectComponent>();
+    effect.text->SetText(ShortAmount(amount));
+    effect.rectTransform->GetTransform().SetPosition(ScreenPointOf(position));
+    gameEvent->onSpawnedEntity(entity);
+}
+
+Routine MoneyGetEffectManager::CountUpBonus(int amount) {
+    gameEvent->onMoneyUIChangeFix(true);
+    co_await TweenSystem::WaitTime(Resources().flightPrepareTime - BONUS_ENTRANCE);
+
+    Entity& entity = SpawnEffect(Resources().bonusGetMoneyUIEffectTemplate, *mainGameCanvasItems->coinUIsParent);
+    const auto& bonus = *entity.GetComponent<BonusMoneyTextEffectComponent>();
+    entity.transform.SetLocalScale({});
+    bonus.rectTransform->SetAnchoredPosition(BONUS_POSITION);
+    bonus.text->SetText(BonusText(amount));
+    bonus.animator->Play("Activate");
+    co_await TweenSystem::WaitTime(BONUS_ENTRANCE);
+
+    co_await TweenSystem::Tween(BONUS_COUNT, [&](float progress) {
+        const int remaining = SaturateToInt((1.0 - progress) * amount);
+        bonus.text->SetText(BonusText(remaining));
+        // The player may already have spent what is still being counted.
+        const int counted = std::max(gameStat->money - remaining, 0);
+        mainGameCanvasItems->coinText->SetText(UISystem::DOLLAR_STRING + ShortAmount(counted));
+    });
+
+    gameEvent->onMoneyUIChangeFix(false);
+    gameEvent->onChangeCurrentMoney(amount);
+    bonus.animator->Play("Disable");
+    co_await TweenSystem::WaitTime(BONUS_EXIT);
+    gameEvent->onRemovedEntity(entity);
+}
+
+}  // namespace stickworks
