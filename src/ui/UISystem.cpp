@@ -84,8 +84,9 @@ void UISystem::SetupGameStat() {
 void UISystem::SetupEvents() {
     AGameSystemAndManagers::SetupEvents();
     buttonEventListener.gameEvent = gameEvent;
-    for (AnimationEventListener* listener : {mainGameCanvas.mainButtonsListener, mainGameCanvas.screwUIListener,
-                                             mainGameCanvas.loopDiamondUIListener, mainGameCanvas.otherButtonsListener}) {
+    for (AnimationEventListener* listener :
+         {mainGameCanvas.mainButtonsListener, mainGameCanvas.screwUIListener, mainGameCanvas.loopDiamondUIListener,
+          mainGameCanvas.otherButtonsListener}) {
         listener->onAnimationEventActivate_Object.Assign(&AnimatorDisactivate);
     }
 
@@ -173,7 +174,8 @@ Routine UISystem::FadeWhiteFlash(bool isActive, float time) {
     Image& flash = *mainGameCanvas.whiteFlushEffect;
     if (isActive) flash.SetEnabled(true);
     co_await TweenSystem::Tween(time, [&](float progress) {
-        flash.color.a = Clamp01(isActive ? Resources().easeIn.Evaluate(progress) : 1 - Resources().easeOut.Evaluate(progress));
+        flash.color.a =
+            Clamp01(isActive ? Resources().easeIn.Evaluate(progress) : 1 - Resources().easeOut.Evaluate(progress));
     });
     if (!isActive) flash.SetEnabled(false);
 }

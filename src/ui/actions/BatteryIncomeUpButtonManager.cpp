@@ -13,7 +13,8 @@ namespace stickworks {
 void BatteryIncomeUpButtonManager::SetupEvent() {
     gameEvent->onChangeCurrentMoney.Add(this, &BatteryIncomeUpButtonManager::RenewAllButtonsInteractive);
     gameEvent->onBatteryIncomeUpgrade.Add(this, &BatteryIncomeUpButtonManager::OnBatteryIncomeUpgrade);
-    Listen(AdMediationManager::Instance().onRewardAdPrepared, this, &BatteryIncomeUpButtonManager::RenewAllButtonsInteractive);
+    Listen(AdMediationManager::Instance().onRewardAdPrepared, this,
+           &BatteryIncomeUpButtonManager::RenewAllButtonsInteractive);
 
     auto& effectEnd = *mainGameCanvasItems->batteryIncomeButton->effectAnimator->Object().Get<AnimationEventListener>();
     Listen(effectEnd.onAnimationEventActivate_Object, [](SceneObject& effect) { effect.SetActive(false); });

@@ -7,7 +7,9 @@ namespace stickworks {
 class BoostButton;
 
 /// Runs the button that trades an advertisement for a spell of fast work, and counts that spell down on it.
-class BoostButtonManager : public AButtonSubManager, public IUpdateSystemSubManager, public IGameSystem_SetupAfterLoadSave {
+class BoostButtonManager : public AButtonSubManager,
+                           public IUpdateSystemSubManager,
+                           public IGameSystem_SetupAfterLoadSave {
 public:
     void SetupEvent() override;
     void SetupAfterLoadSaveData() override;

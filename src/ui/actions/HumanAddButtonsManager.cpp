@@ -34,7 +34,8 @@ void HumanAddButtonsManager::SetupEvent() {
     gameEvent->onMerged.Add(this, &HumanAddButtonsManager::RenewAllButtonsInteractive);
     gameEvent->onWorkerHoldEnd.Add(&hold, &HoldRepeater::Release);
     gameEvent->onHumanLevelUpgraded.Add(this, &HumanAddButtonsManager::RenewAddHumanButtonsOnUpgrade);
-    Listen(AdMediationManager::Instance().onRewardAdPrepared, this, &HumanAddButtonsManager::SetHumanAdsButtonInteractive);
+    Listen(AdMediationManager::Instance().onRewardAdPrepared, this,
+           &HumanAddButtonsManager::SetHumanAdsButtonInteractive);
     gameEvent->onChangeGameState.Add(&hold, &HoldRepeater::Release);
 }
 

@@ -10,7 +10,9 @@ struct MergeAbleCharacterType;
 
 /// Runs the two buttons that bring humans: the paid one, which repeats while it is held, and the one that offers a
 /// human of a changing level for an advertisement.
-class HumanAddButtonsManager : public AButtonSubManager, public IUpdateSystemSubManager, public IGameSystem_SetupAfterLoadSave {
+class HumanAddButtonsManager : public AButtonSubManager,
+                               public IUpdateSystemSubManager,
+                               public IGameSystem_SetupAfterLoadSave {
 public:
     HumanAddButtonsManager();
 

@@ -13,7 +13,8 @@
 namespace stickworks {
 
 MergeButtonManager::MergeButtonManager()
-    : hold(Resources().autoMergeMaximumInterval, Resources().autoMergeMinimumInterval, Resources().autoMergeAccelerationAmount) {}
+    : hold(Resources().autoMergeMaximumInterval, Resources().autoMergeMinimumInterval,
+           Resources().autoMergeAccelerationAmount) {}
 
 void MergeButtonManager::SetupEvent() {
     const auto renew = [this] { RenewAllButtonsInteractive(); };
@@ -42,7 +43,8 @@ void MergeButtonManager::OnUpdate(float deltaTime) {
     gameEvent->onAutoMergeButtonPushed();
 }
 
-void MergeButtonManager::SetMergeButtonInteractive(const MergeAbleComponent* character1, const MergeAbleComponent* character2) {
+void MergeButtonManager::SetMergeButtonInteractive(const MergeAbleComponent* character1,
+                                                   const MergeAbleComponent* character2) {
     std::set<const MergeAbleCharacterType*> seen;
     const bool hasPair = std::ranges::any_of(gameStat->GetMergeableFreeHuman(), [&](const HumanComponentGroup* human) {
         const MergeAbleComponent* character = human->data2;

@@ -10,7 +10,8 @@ namespace stickworks {
 void GetDiamondEffectManager::OnUpdate(float deltaTime) {
     entityManager->Foreach<GetDiamondEffectGroup>([&](GetDiamondEffectGroup& group) {
         GetDiamondEffectComponent& effect = *group.data1;
-        const float progress = FlyIcon(*effect.transform, effect.startPosition, effect.endPosition, effect.movementTimeCount, effect.movementPeriod, deltaTime);
+        const float progress = FlyIcon(*effect.transform, effect.startPosition, effect.endPosition,
+                                       effect.movementTimeCount, effect.movementPeriod, deltaTime);
         if (progress < 1) return;
         gameEvent->onChangeCurrentLoopDiamond(effect.amount);
         gameEvent->onRemovedEntity(*effect.owner);

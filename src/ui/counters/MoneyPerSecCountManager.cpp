@@ -16,7 +16,8 @@ constexpr int MAX_INCOME_OF_INTERVAL = 999'999'999;
 }  // namespace
 
 void MoneyPerSecCountManager::SetupEvent() {
-    gameEvent->onGetMoney.Add([this](int amount, Vector3) { getMoneyAmountInInterval = SaturatingAdd(getMoneyAmountInInterval, amount); });
+    gameEvent->onGetMoney.Add(
+        [this](int amount, Vector3) { getMoneyAmountInInterval = SaturatingAdd(getMoneyAmountInInterval, amount); });
 }
 
 void MoneyPerSecCountManager::OnUpdate(float deltaTime) {
@@ -27,11 +28,13 @@ void MoneyPerSecCountManager::OnUpdate(float deltaTime) {
     auto& seconds = getMoneyAmountOnSecond;
     Show(std::accumulate(seconds.begin(), seconds.end(), 0.f) / CALCULATE_PASSTIME);
     std::shift_left(seconds.begin(), seconds.end(), 1);
-    seconds.back() = static_cast<float>(std::clamp(std::exchange(getMoneyAmountInInterval, 0), 0, MAX_INCOME_OF_INTERVAL));
+    seconds.back() =
+        static_cast<float>(std::clamp(std::exchange(getMoneyAmountInInterval, 0), 0, MAX_INCOME_OF_INTERVAL));
 }
 
 void MoneyPerSecCountManager::Show(float moneyPerSecond) {
-    mainGameCanvasItems->moneyPerSecText->SetText(UISystem::DOLLAR_STRING + ShortAmount(moneyPerSecond) + MONEY_PERSEC_TEXT);
+    mainGameCanvasItems->moneyPerSecText->SetText(UISystem::DOLLAR_STRING + ShortAmount(moneyPerSecond) +
+                                                  MONEY_PERSEC_TEXT);
 }
 
 }  // namespace stickworks

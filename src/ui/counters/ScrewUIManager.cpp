@@ -33,7 +33,8 @@ void ScrewUIManager::OnUpdate(float deltaTime) {
     const Vector3 counter = mainGameCanvasItems->screwIconTransform->Position();
     for (auto i = std::ssize(screwGetEffectComponents) - 1; i >= 0; --i) {
         ScrewGetEffectComponent& effect = *screwGetEffectComponents[i];
-        const float progress = FlyIcon(*effect.rootTransform, effect.startPosition, counter, effect.movementTimeCount, SCREW_EFFECT_PERIOD, deltaTime);
+        const float progress = FlyIcon(*effect.rootTransform, effect.startPosition, counter, effect.movementTimeCount,
+                                       SCREW_EFFECT_PERIOD, deltaTime);
         effect.rootTransform->SetLocalScale(Lerp(effect.startScale, effect.endScale, progress));
         if (progress == 1) Arrive(effect);
     }
@@ -50,7 +51,8 @@ void ScrewUIManager::RenewScrewText() {
 
 void ScrewUIManager::SpawnScrewEffect(ShipComponent& shipComponent) {
     const int amount = shipComponent.shipType->getScrewAmount;
-    if (isRunEnding || !gameStat->IsVisible(shipComponent.owner->transform.Position())) return gameEvent->onGetScrew(amount);
+    if (isRunEnding || !gameStat->IsVisible(shipComponent.owner->transform.Position()))
+        return gameEvent->onGetScrew(amount);
 
     Entity& entity = SpawnEffect(Resources().screwGetUIEffectTemplate, *allCanvases->UIEffectsParent);
     auto& effect = *entity.GetComponent<ScrewGetEffectComponent>();

@@ -10,7 +10,9 @@ struct ScrewGetEffectComponent;
 struct ShipComponent;
 
 /// Keeps the screw counter, and flies a ship's screws to it. They are granted when they arrive.
-class ScrewUIManager : public AUISystemSubManager, public IUpdateSystemSubManager, public IGameSystem_SetupAfterLoadSave {
+class ScrewUIManager : public AUISystemSubManager,
+                       public IUpdateSystemSubManager,
+                       public IGameSystem_SetupAfterLoadSave {
 public:
     void SetupEvent() override;
     void SetupAfterLoadSaveData() override;

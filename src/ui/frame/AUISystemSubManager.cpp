@@ -15,7 +15,8 @@ Entity& AUISystemSubManager::SpawnEffect(const Template* template_, Transform& p
     return effect;
 }
 
-void AUISystemSubManager::SpawnGetDiamondEffect(int amount, Transform& parent, const Vector3& from, const Vector3& to) const {
+void AUISystemSubManager::SpawnGetDiamondEffect(int amount, Transform& parent, const Vector3& from,
+                                                const Vector3& to) const {
     Entity& entity = SpawnEffect(Resources().getDiamondEffectTemplate, parent);
     auto& effect = *entity.GetComponent<GetDiamondEffectComponent>();
     effect.amount = amount;
