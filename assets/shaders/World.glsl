@@ -189,7 +189,7 @@ uniform float materialAdditive;
 out vec4 pixel;
 
 float Sunlit() {
-    vec3 spread = vec3(0.6, -0.6, 0) / float(SHADOW_MAP_SIZE);
+    vec3 spread = vec3(0.8, -0.8, 0) / float(SHADOW_MAP_SIZE);
     return 0.25 * (texture(shadowMap, shadowPosition + spread.xxz) + texture(shadowMap, shadowPosition + spread.xyz) +
                    texture(shadowMap, shadowPosition + spread.yxz) + texture(shadowMap, shadowPosition + spread.yyz));
 }
@@ -213,11 +213,12 @@ vec3 Light(Surface s) {
     vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * s.normal.y);
     // Shade deepens a colour instead of greying it.
     vec3 shaded = s.albedo * mix(s.albedo, vec3(1), 0.8) * ambient;
-    vec3 color = mix(shaded, s.albedo * sunColor, sun) + (0.6 * s.albedo + 0.15) * LampLight(s);
+    vec3 color = mix(shaded, s.albedo * sunColor, sun) + (0.3 * s.albedo + 0.15) * LampLight(s);
 
     float mirror = dot(s.normal, normalize(toSun + s.toEye));
-    float highlight = smoothstep(mix(0.82, 0.955, s.gloss), 1.0, mirror);
-    color += sunColor * (highlight * highlight * sunlit * s.gloss * (1.1 - 0.35 * s.gloss));
+    float highlight = max(1.0 - (1.0 - mirror) / mix(0.2, 0.06, s.gloss), 0.0);
+    highlight *= highlight;
+    color += sunColor * (highlight * highlight * sunlit * s.gloss * 0.8);
 
     float rim = 1.0 - clamp(dot(s.normal, s.toEye), 0.0, 1.0);
     rim *= rim;

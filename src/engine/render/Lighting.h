@@ -13,7 +13,7 @@ struct Lighting {
     /// All the light on a level top in the sun: white shows every colour as it was painted.
     Color sunColor = Rgb(0xFFFEFA);
     /// The light in the shade, on a surface that faces up and on one that faces down.
-    Color skyLight = Rgb(0xB9C2F0);
+    Color skyLight = Rgb(0xBFC2F4);
     Color groundLight = Rgb(0xAA9FB4);
     /// Drawn behind everything by cameras that ask for it.
     MaterialRef sky;

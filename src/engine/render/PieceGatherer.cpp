@@ -6,7 +6,7 @@ namespace {
 using Shape = ParticleSettings::Shape;
 
 /// A spark is longer than it is wide by the way that it flies in this many seconds.
-constexpr float SPARK_TRAIL = 0.06f;
+constexpr float SPARK_TRAIL = 0.1f;
 
 /// A unit across, facing a camera that looks along z.
 MeshRef Square() {

@@ -6,14 +6,24 @@ namespace stickworks {
 namespace {
 
 /// Also sets how soft a shadow's edge is. A view too wide for it gets a coarser one.
-constexpr float FINEST_GRAIN = 1.f / 40;
+constexpr float FINEST_GRAIN = 1.f / 50;
 constexpr float GRAIN_STEP = 1.5f;
 /// Shadows end this far behind the nearest thing in view.
 constexpr float SHADED_DEPTH = 70;
-/// How far toward the sun a caster may be: more than the tallest rocket, less than the way up from the underground.
+/// How far above what is seen a caster may be: more than the tallest rocket, less than the way up from the underground.
 constexpr float CASTER_REACH = 25;
+/// The sine of its height.
+constexpr float LOWEST_SUN = 0.2f;
 /// Room for the filter, and for surfaces that move their vertices.
 constexpr float MARGIN = 0.25f;
+
+/// Slides a point along the sun's ray to a height of 0, and keeps how far down it was as its depth. Unlike a view
+/// straight along the rays, this lays the texels square on the ground: the edges of pads and belts run between them
+/// without steps, and a level surface has one depth and cannot shade itself.
+Matrix4 WorldToSun(const Vector3& sunDirection) {
+    const Vector3 slide = sunDirection / std::max(-sunDirection.y, LOWEST_SUN);
+    return Matrix4(glm::mat3({1, 0, 0}, {slide.x, slide.z, -1}, {0, 1, 0}));
+}
 
 /// The camera's view, cut off where shadows end.
 Matrix4 ShadedView(const Camera& camera, const PieceList& seen) {
@@ -31,12 +41,12 @@ Matrix4 ShadedView(const Camera& camera, const PieceList& seen) {
 }
 
 /// Holds all that can be seen to lie in a shadow.
-Bounds Receivers(const Frustum& view, const PieceList& seen, const Quaternion& worldToSun) {
+Bounds Receivers(const Frustum& view, const PieceList& seen, const Matrix4& worldToSun) {
     Vector3 min(std::numeric_limits<float>::max());
     Vector3 max = -min;
     for (const Piece* piece : seen) {
         for (const Vector3& corner : view.CornersOfOverlap(piece->bounds)) {
-            const Vector3 point = worldToSun * corner;
+            const Vector3 point = worldToSun * Vector4(corner, 1);
             min = glm::min(min, point);
             max = glm::max(max, point);
         }
@@ -47,7 +57,7 @@ Bounds Receivers(const Frustum& view, const PieceList& seen, const Quaternion& w
 }  // namespace
 
 ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector3& sunDirection) : grain(FINEST_GRAIN) {
-    const Quaternion worldToSun = glm::conjugate(LookRotation(sunDirection, camera.GetTransform().Up()));
+    const Matrix4 worldToSun = WorldToSun(sunDirection);
     const Bounds receivers = Receivers(Frustum(ShadedView(camera, seen)), seen, worldToSun);
 
     // Snapping to whole texels may add one at each end.
@@ -59,7 +69,7 @@ ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector
 
     worldToClip = glm::ortho(first.x * grain, last.x * grain, first.y * grain, last.y * grain,
                              receivers.Min().z - CASTER_REACH, receivers.Max().z) *
-                  glm::mat4_cast(worldToSun);
+                  worldToSun;
     const Vector3 half(Vector2(extent) / (2.f * MAP_SIZE), 0.5f);
     const Vector3 corner(Vector2(BORDER) / float{MAP_SIZE}, 0);
     worldToMap = glm::scale(glm::translate(Matrix4(1), corner + half), half) * worldToClip;

@@ -7,7 +7,7 @@ namespace stickworks {
 /// The part of the world that the shadow map covers, as the sun sees it: just enough for what a camera has in view.
 /// Its texels keep their size and their places in the world while the camera moves, so shadows do not crawl.
 struct ShadowView {
-    static constexpr int MAP_SIZE = 1280;
+    static constexpr int MAP_SIZE = 1792;
     /// The texels left clear on every side, so that whatever lies beyond the map is in the sun.
     static constexpr int BORDER = 2;
 
