@@ -23,13 +23,16 @@ std::vector<Batch> Batcher::ForColor(const PieceList& pieces) {
         }
     }
 
-    // Small things stand on large ones, so drawing them first spares the shading of what they hide.
+    // What is drawn first spares the shading of what it hides: near before far, and small things before the large
+    // ones on which they stand.
+    const auto depth = [](const Coat& coat) { return coat.piece->depth; };
+    std::ranges::stable_sort(opaque, std::less(), depth);
     std::vector<Batch> batches = Group(opaque);
     std::ranges::stable_sort(batches, {}, [](const Batch& batch) {
         return std::pair(batch.key.coat, glm::length(batch.first->bounds.size));
     });
 
-    std::ranges::stable_sort(seeThrough, std::greater(), [](const Coat& coat) { return coat.piece->depth; });
+    std::ranges::stable_sort(seeThrough, std::greater(), depth);
     for (const Coat& coat : seeThrough) {
         if (batches.empty() || batches.back().key != coat.key) batches.push_back({coat.key, coat.shader, coat.piece});
         Append(coat, batches.back());

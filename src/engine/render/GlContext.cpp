@@ -1,6 +1,9 @@
 #include "engine/render/GlContext.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/FatalError.h"
 
@@ -9,6 +12,15 @@ namespace {
 
 void Require(bool success, const char* need) {
     if (!success) throw FatalError("Stickworks needs {}, which this machine did not give: {}", need, SDL_GetError());
+}
+
+/// A software renderer allocates and frees megabytes every frame. Handing them back to the system each time costs it
+/// more than all the game's logic.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
 
 struct Video {
@@ -37,6 +49,7 @@ GlContext GlContext::ForWindow(const std::string& title, glm::ivec2 size) {
 
 GlContext::GlContext(const std::string& title, glm::ivec2 size, std::uint32_t windowFlags)
     : handles(std::make_unique<Handles>()) {
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
