@@ -40,6 +40,19 @@ std::vector<const Kind*> InOrder(const Engine& engine) {
     return all;
 }
 
+template <class... Kinds>
+bool HasAnyOnItsLayers(const Camera& camera) {
+    bool found = false;
+    const auto look = [&](const Attachment& one) { found = found || camera.layers.Has(one.Object().layer); };
+    (camera.GetScene().Live<Kinds>().ForEach(look), ...);
+    return found;
+}
+
+/// It would change nothing, as the camera for tap effects mostly would not.
+bool IsIdle(const Camera& camera) {
+    return camera.backdrop == Camera::Backdrop::Keep && !HasAnyOnItsLayers<Renderer, ParticleSystem, Canvas>(camera);
+}
+
 }  // namespace
 
 /// The order of a frame and the pictures that it goes into. All colours in them are multiplied by their alpha.
@@ -77,7 +90,7 @@ public:
         std::erase_if(canvases, [](const Canvas* canvas) { return canvas->space != Canvas::Space::Screen; });
         auto waiting = canvases.begin();
         for (const Camera* camera : InOrder<Camera>(engine)) {
-            if (camera->target) continue;
+            if (camera->target || IsIdle(*camera)) continue;
             const auto later = std::ranges::lower_bound(canvases, camera->order, {}, &Canvas::order);
             canvasPainter.DrawScreen({std::exchange(waiting, later), later});
             DrawCamera(*camera, *screen);
