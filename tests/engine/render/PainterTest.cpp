@@ -1,11 +1,10 @@
-#include "engine/render/Painter.h"
-
 #include <fstream>
 
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,4 @@
 #include "engine/render/ParticleSystem.h"
-
 #include "support/EngineTest.h"
 
 namespace stickworks {
@@ -29,8 +28,8 @@ TEST_F(ParticleSystemTest, ABurstPlaysOnceEachTimeItIsEnabledAndLeavesTheDiceAlo
 TEST_F(ParticleSystemTest, PlayAndStopReachTheSystemsBelowAndWhatIsInTheAirLivesOn) {
     SceneObject& chimney = scene.CreateObject("Chimney");
     auto& top = chimney.Add<ParticleSystem>(ParticleSettings{.playOnEnable = false});
-    const auto& smoke =
-        chimney.AddChild("Smoke").Add<ParticleSystem>(ParticleSettings{.rate = 10, .loop = true, .playOnEnable = false});
+    const auto& smoke = chimney.AddChild("Smoke").Add<ParticleSystem>(
+        ParticleSettings{.rate = 10, .loop = true, .playOnEnable = false});
     Step(30);
     EXPECT_THAT(smoke.Looks(), IsEmpty());
 

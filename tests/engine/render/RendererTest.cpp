@@ -1,6 +1,5 @@
-#include "engine/render/Renderer.h"
-
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
 namespace stickworks {
@@ -18,7 +17,8 @@ TEST_F(RendererTest, AListenerHearsOnceWhenItsBoundsEnterAndLeaveTheViewOfAllCam
     Camera& camera = scene.CreateObject("Camera").Add<Camera>();
     SceneObject& balloon = scene.CreateObject("Balloon");
     const std::vector<Vertex> corners{{.position = -ONE}, {.position = ONE}};
-    const auto& renderer = balloon.Add<Renderer>(std::make_shared<Mesh>(corners, std::vector<std::uint32_t>()), nullptr);
+    const auto& renderer =
+        balloon.Add<Renderer>(std::make_shared<Mesh>(corners, std::vector<std::uint32_t>()), nullptr);
     const auto& changes = balloon.Add<Lookout>().changes;
 
     // The view is 3.2 to each side at this depth.
