@@ -2,6 +2,8 @@
 
 #include "content/art/Sounds.h"
 #include "content/art/stickman/StickMan.h"
+#include "content/stage/Stage.h"
+#include "content/templates/Batteries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "services/GDPRChecker.h"
@@ -19,6 +21,8 @@ void DefineTemplate(Catalog& catalog, const std::string& name, Template::Build b
 void DefineContent(Catalog& catalog) {
     DefineSounds(catalog);
     DefineStickMan(catalog);
+    DefineBatteries(catalog);
+    DefineStage(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](SceneObject& root) { root.Add<GDPRDialogManager>(); });
     DefineTemplate(catalog, "Main", [](SceneObject& root) { root.AddChild("mainCamera").Add<Camera>(); });
 }

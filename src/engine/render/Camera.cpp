@@ -39,13 +39,13 @@ Matrix4 Camera::View() const {
 }
 
 Matrix4 Camera::Projection() const {
-    const Vector2 size = PixelSize();
-    return glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearPlane, farPlane);
+    const Vector2 half = HalfExtent() * nearPlane;
+    return glm::frustum(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 Vector2 Camera::HalfExtent() const {
-    const Vector2 size = PixelSize();
-    return Vector2(size.x / size.y, 1) * std::tan(glm::radians(fieldOfView) / 2);
+    const float aspect = PixelSize().x / PixelSize().y;
+    return Vector2(aspect, 1) * std::tan(glm::radians(fieldOfView) / 2) * std::max(narrowestAspect / aspect, 1.f);
 }
 
 }  // namespace stickworks

@@ -16,6 +16,8 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// Width over height. A narrower picture sees more above and below, rather than less at the sides.
+    float narrowestAspect = 0;
     float nearPlane = 1;
     float farPlane = 1000;
     LayerMask layers = LayerMask::All();

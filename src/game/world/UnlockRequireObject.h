@@ -29,6 +29,10 @@ public:
     Image* adsIconRenderer = nullptr;
     Text* requireAdsCountText = nullptr;
     Image* humanIconRenderer = nullptr;
+
+    /// It shows the padlock in place of its price, and takes no tap.
+    bool IsHeldBack() const;
+    void SetHeldBack(bool heldBack);
 };
 
 }  // namespace stickworks
