@@ -22,7 +22,7 @@ public:
     /// The game hears only of changes. It starts with the focus, and not paused.
     void SetFocus(bool value);
     void SetPaused(bool value);
-    /// Lets the game save, and waits for the disk. Ending without it is the same as being killed.
+    /// Lets the game save, unless it is paused, and waits for the disk. Ending without it is the same as being killed.
     void Quit();
 
 private:

@@ -50,6 +50,7 @@ public:
     TouchTracker touches;
     void Step(InputFrame input = {});
 
+    Application& GetApplication() { return application; }
     DesktopPlatform& GetPlatform() { return platform; }
 
 private:

@@ -1,9 +1,9 @@
 #include "engine/render/Sprite.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Catalog.h"
+#include "engine/storage/Files.h"
 
 namespace stickworks {
 namespace {
@@ -25,9 +25,9 @@ Vector4 RootNumbers(std::string_view svg, std::string_view attribute) {
 }
 
 SpriteRef ReadSprite(const std::filesystem::path& file) {
-    std::ostringstream text;
-    if (!(text << std::ifstream(file).rdbuf())) throw FatalError("The icon {} cannot be read.", file.string());
-    return MakeSprite(std::move(text).str());
+    std::string text = ReadFile(file).value_or("");
+    if (text.empty()) throw FatalError("The icon {} cannot be read.", file.string());
+    return MakeSprite(std::move(text));
 }
 
 }  // namespace

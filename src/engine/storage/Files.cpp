@@ -27,11 +27,12 @@ std::error_code WriteNewFile(const fs::path& file, std::string_view bytes, Outla
 }
 
 // A rename over an existing file makes ext4 write the new one out at once, which costs ten times the whole save.
-// Swapping the two names does not; it fails where there is no file yet, and on file systems that cannot swap.
+// Swapping the two names does not; not every file system can do that.
 std::error_code MoveInto(const fs::path& from, const fs::path& to) {
-    const bool moved = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0 ||
-                       std::rename(from.c_str(), to.c_str()) == 0;
-    return moved ? std::error_code() : LastError();
+    std::error_code ignored;
+    const bool swapped = fs::is_regular_file(to, ignored) &&
+                         renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    return swapped || std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ GlContext Open() {
     // An idle game is left open for hours, beside other windows.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a driver EGL reports a failure, where GLX ends the process with no word of ours.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     GlContext context = GlContext::ForWindow(PRODUCT_NAME, {540, 960});
     // SDL falls back to this driver by itself, and the game would run where nobody can see it.

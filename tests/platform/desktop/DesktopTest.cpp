@@ -46,6 +46,13 @@ TEST_F(DesktopTest, WhatIsSavedAtPauseAndQuitIsBackedUpAtOnce) {
     EXPECT_EQ(Saved("save.bak"), "blur pause resume focus quit ");
 }
 
+TEST_F(DesktopTest, QuittingWhilePausedKeepsWhatThePauseSaved) {
+    Start();
+    witness->onNotice.Add([](const std::string& notice) { EXPECT_EQ(notice, "pause"); });
+    game->GetApplication().SetPaused(true);
+    Quit();
+}
+
 TEST_F(DesktopTest, APatternPulsesUntilAnotherVibrationReplacesIt) {
     Start();
     std::vector<std::int64_t> pulses;

@@ -1,9 +1,9 @@
 #include "engine/render/gl/Program.h"
 
 #include <array>
-#include <fstream>
 
 #include "engine/core/FatalError.h"
+#include "engine/storage/Files.h"
 
 namespace stickworks::gl {
 namespace {
@@ -43,9 +43,8 @@ void AddStage(GLuint program, GLenum stage, const std::string& text, const Files
 }  // namespace
 
 std::string ReadShader(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::string text;
-    if (!std::getline(stream, text, '\0')) throw FatalError("The shader {} cannot be read.", file.string());
+    std::string text = ReadFile(file).value_or("");
+    if (text.empty()) throw FatalError("The shader {} cannot be read.", file.string());
     return text;
 }
 
