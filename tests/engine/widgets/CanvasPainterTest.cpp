@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "support/WidgetTest.h"
@@ -121,6 +122,19 @@ TEST_F(CanvasPainterTest, CamerasCoverLowerCanvasesAndDrawTheWorldCanvasesOfThei
     Paint();
     EXPECT_THAT(At(0, 0), Shows(PURE_BLUE));
     EXPECT_THAT(At(0, 800), Shows(PURE_WHITE));
+}
+
+TEST_F(CanvasPainterTest, AMeshHidesTheWorldCanvasBehindIt) {
+    const std::vector<Vertex> leftHalf{{{0, -50, 50}}, {{0, 50, 50}}, {{-50, 0, 50}}};
+    scene.CreateObject("wall").Add<Renderer>(std::make_shared<Mesh>(leftHalf, std::vector{0u, 1u, 2u, 0u, 2u, 1u}),
+                                             std::make_shared<Material>());
+    SceneObject& sign = scene.CreateObject("sign").Add<Canvas>(Canvas::Space::World).Object();
+    sign.transform.SetPosition({0, 0, 100});
+    AddImage(sign, {}, {100, 100}).color = PURE_RED;
+    Paint();
+
+    EXPECT_THAT(At(100, 0), Shows(PURE_RED));
+    EXPECT_THAT(At(-100, 0), testing::Not(Shows(PURE_RED)));
 }
 
 TEST_F(CanvasPainterTest, AnImageShowsWhatACameraDraws) {
