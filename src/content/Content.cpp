@@ -4,6 +4,7 @@
 #include "content/art/stickman/StickMan.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
+#include "content/templates/Humans.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "services/GDPRChecker.h"
@@ -23,6 +24,7 @@ void DefineContent(Catalog& catalog) {
     DefineStickMan(catalog);
     DefineBatteries(catalog);
     DefineStage(catalog);
+    DefineHumans(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](SceneObject& root) { root.Add<GDPRDialogManager>(); });
     DefineTemplate(catalog, "Main", [](SceneObject& root) { root.AddChild("mainCamera").Add<Camera>(); });
 }

@@ -1,0 +1,140 @@
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/EffectComponents.h"
+#include "game/state/GameStat.h"
+#include "game/systems/AGameSystemAndManagers.h"
+#include "game/systems/LifeTimeSystem.h"
+#include "game/systems/MasterSystem.h"
+#include "game/systems/PoolSystem.h"
+#include "game/systems/TouchSystem.h"
+#include "game/systems/TweenSystem.h"
+#include "support/EngineTest.h"
+
+namespace stickworks {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+/// A run of the basic systems alone.
+class RunnerTest : public EngineTest {
+protected:
+    void Frames(int count, float deltaTime, const InputFrame& input = {}) {
+        for (int i = 0; i < count; ++i) {
+            Step(1, input, deltaTime);
+            runner.OnUpdate(deltaTime);
+        }
+    }
+
+    void Finger(TouchPhase phase, int frames = 1, Vector2 position = {500, 500}) {
+        Frames(frames, 0.05f, {.touches = {{0, phase, position}}});
+    }
+
+    GameStat gameStat;
+    TouchSystem touch;
+    PoolSystem pool;
+    LifeTimeSystem lifeTime;
+    TweenSystem tweens;
+    MasterSystem runner{gameStat, {&touch, &pool, &lifeTime, &tweens}};
+    GameEvent& bus = runner.gameEvent;
+};
+
+TEST_F(RunnerTest, ATweenStartsAtZeroAndEndsAtExactlyOne) {
+    std::vector<float> fractions;
+    bus.onTweenActivate(nullptr, TweenSystem::Tween(1, [&](float fraction) { fractions.push_back(fraction); }));
+    Frames(6, 0.4f);
+    EXPECT_THAT(fractions, ElementsAre(0, FloatEq(0.4f), FloatEq(0.8f), 1));
+}
+
+TEST_F(RunnerTest, NewerRoutinesGoFirstAndOnesHandedOverMeanwhileWaitAFrame) {
+    std::string order;
+    bus.onTweenActivate(nullptr, TweenSystem::Delay(0, [&] { order += "old "; }));
+    bus.onTweenActivate(nullptr, TweenSystem::Delay(0, [&] {
+                            order += "new ";
+                            for (int i = 0; i < 20; ++i)
+                                bus.onTweenActivate(nullptr, TweenSystem::Delay(0, [&] { order += '.'; }));
+                        }));
+    Frames(1, 0.1f);
+    EXPECT_EQ(order, "new old ");
+    Frames(1, 0.1f);
+    EXPECT_EQ(order, "new old " + std::string(20, '.'));
+}
+
+TEST_F(RunnerTest, AnExpiredEntityIsHandedOutAgainWithAFreshLifetime) {
+    const Template puff("Puff", [](SceneObject& root) { root.Add<EntityComponent>().Add<LifeTimeComponent>(); });
+    const auto spawn = [&]() -> Entity& {
+        Entity& entity = runner.gameFunction.onSpawnEntityFromPool(&puff);
+        bus.onSpawnedEntity(entity);
+        return entity;
+    };
+    Entity& lasting = spawn();
+    lasting.GetComponent<LifeTimeComponent>()->enabled = false;
+    Entity& brief = spawn();
+
+    Frames(3, 1);
+    EXPECT_TRUE(lasting.sceneObject.IsActive());
+    EXPECT_EQ(&spawn(), &brief);
+    Frames(2, 1);
+    EXPECT_TRUE(brief.sceneObject.IsActive());
+
+    const std::size_t objects = scene.Objects().size();
+    pool.RemoveAllEntity();
+    Frames(1, 1);
+    EXPECT_EQ(scene.Objects().size(), objects - 2);
+}
+
+TEST_F(RunnerTest, TellsDoubleTapsAndLongTouchesFromSlowAndShakyOnes) {
+    std::string heard;
+    bus.onDoubleTouch.Add([&] { heard += "double "; });
+    bus.onLongTouchBegin.Add([&] { heard += "long "; });
+    const auto tapThenRest = [this](int restFrames) {
+        Finger(TouchPhase::Began);
+        Finger(TouchPhase::Ended);
+        Frames(restFrames, 0.05f);
+    };
+
+    for (const int restFrames : {5, 3, 9}) tapThenRest(restFrames);
+    EXPECT_EQ(heard, "double ");
+
+    Finger(TouchPhase::Began);
+    Finger(TouchPhase::Stationary, 40);
+    Finger(TouchPhase::Ended);
+    Finger(TouchPhase::Began);
+    Finger(TouchPhase::Moved, 40, {505, 500});
+    EXPECT_EQ(heard, "double long ");
+}
+
+class Action : public ASystemSubManager, public IUpdateSystemSubManager {
+public:
+    explicit Action(std::function<void()> action) : action(std::move(action)) {}
+
+    void SetupEvent() override { action(); }
+    void OnUpdate(float) override { action(); }
+
+private:
+    std::function<void()> action;
+};
+
+class Hub : public AGameSystemAndManagers, public IUpdateSystem {
+public:
+    using AGameSystemAndManagers::AddSubManager;
+
+    void OnUpdate(float deltaTime) override { SubSystemUpdate(deltaTime); }
+};
+
+TEST(MasterSystem, SubManagersStepBackwardsAndARemovalHoldsWithinTheFrame) {
+    std::string order;
+    GameStat gameStat;
+    Hub first, second, third;
+    for (const char name : {'a', 'b'}) first.AddSubManager<Action>([&order, name] { order += name; });
+    second.AddSubManager<Action>([&] {
+        if (order.size() > 3) second.masterSystem->RemoveOtherSystem({&first, &second});
+    });
+    third.AddSubManager<Action>([&] { order += 'c'; });
+
+    MasterSystem runner(gameStat, {&first, &second, &third});
+    runner.OnUpdate(0.1f);
+    EXPECT_EQ(order, "abcba");
+}
+
+}  // namespace
+}  // namespace stickworks
