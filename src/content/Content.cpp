@@ -1,11 +1,12 @@
 #include "content/Content.h"
 
+#include "boot/config/ResourcesLoader.h"
+#include "content/MainScene.h"
 #include "content/art/Sounds.h"
 #include "content/art/stickman/StickMan.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
 #include "content/templates/Humans.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "services/GDPRChecker.h"
 #include "services/GDPRDialogManager.h"
@@ -20,13 +21,14 @@ void DefineTemplate(Catalog& catalog, const std::string& name, Template::Build b
 }  // namespace
 
 void DefineContent(Catalog& catalog) {
+    DefineResourcesData(catalog);
     DefineSounds(catalog);
     DefineStickMan(catalog);
     DefineBatteries(catalog);
     DefineStage(catalog);
     DefineHumans(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](SceneObject& root) { root.Add<GDPRDialogManager>(); });
-    DefineTemplate(catalog, "Main", [](SceneObject& root) { root.AddChild("mainCamera").Add<Camera>(); });
+    DefineTemplate(catalog, "Main", BuildMainScene);
 }
 
 }  // namespace stickworks

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Script.h"
 #include "engine/storage/Files.h"
+#include "game/state/Singleton.h"
 #include "services/GDPRChecker.h"
 #include "services/GDPRDialogManager.h"
 #include "support/PlayTest.h"
@@ -43,6 +44,8 @@ protected:
             const auto define = [&](const std::string& name, const Template::Build& build) {
                 catalog.Define<Template>(name, [=] { return std::make_shared<Template>(name, build); });
             };
+            catalog.Define<ResourcesData>(Singleton::ResourceDataPath,
+                                          [] { return std::make_shared<ResourcesData>(); });
             define(GDPRChecker::DIALOG_TEMPLATE, [](SceneObject& root) { root.Add<GDPRDialogManager>(); });
             define("Main", [this](SceneObject& root) {
                 witness = &root.Add<Witness>();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/CommandError.h"
+#include "playtest/GameView.h"
 #include "playtest/Numbers.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
@@ -62,6 +63,7 @@ const Command COMMANDS[] = {
     {"type", {"TEXT"}, [](Call& call) { call.game.Type(call.words[0]); }},
     {"away", {"SECONDS"}, [](Call& call) { call.game.Away(Seconds(call.words[0], -INFINITY)); }},
     {"ui", {}, [](Call& call) { call.answer = DescribeUi(); }},
+    {"state", {}, [](Call& call) { call.answer = DescribeState(); }},
     {"shot", {"FILE.png"}, [](Call& call) { SaveShot(call.game, call.words[0]); }},
 };
 
@@ -76,7 +78,7 @@ Words ReadArguments(std::istream& line, const Command& command) {
     return words;
 }
 
-Json Run(Playtest& game, const std::string& text) {
+Json RunLine(Playtest& game, const std::string& text) {
     std::istringstream line(text);
     std::string name;
     line >> name;
@@ -95,7 +97,7 @@ bool RunCommands(Playtest& game, std::istream& input, std::ostream& output) {
         line.erase(line.find_last_not_of(" \t\r") + 1);
         Json answer;
         try {
-            answer = Run(game, line);
+            answer = RunLine(game, line);
         } catch (const CommandError& fault) {
             answer = {{"ok", false}, {"error", fault.what()}};
             succeeded = false;

@@ -3,6 +3,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Painter.h"
 #include "platform/desktop/ScreenFit.h"
+#include "playtest/GameView.h"
 #include "playtest/Numbers.h"
 #include "playtest/Targets.h"
 
@@ -60,7 +61,7 @@ void Playtest::Drag(const std::string& from, const std::string& to) {
     if (!ParsePair(to, ',')) Wait(REST_SECONDS);
     for (int frame = 1; frame <= MOVING_FRAMES; ++frame) {
         end = TryLocate(to).value_or(end);
-        touches.Move(FINGER, Lerp(start, end, static_cast<float>(frame) / MOVING_FRAMES));
+        touches.Move(FINGER, Lerp(start, end - CarryOffset(), static_cast<float>(frame) / MOVING_FRAMES));
         Step();
     }
     LiftFinger();

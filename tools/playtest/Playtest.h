@@ -37,7 +37,7 @@ public:
     void Tap(const std::string& target) { Hold(target, 0); }
     void Hold(const std::string& target, double seconds);
     /// To a point in pixels it is a flick, quick enough for a swipe. To anything else the finger rests first and then
-    /// follows the target, as when carrying something there.
+    /// follows the target, so that a human whom it carries ends over it.
     void Drag(const std::string& from, const std::string& to);
     void Type(const std::string& text);
     /// Loses the focus and pauses, moves the clock either way, and comes back.

@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/HitTest.h"
+#include "game/components/HumanComponents.h"
 #include "playtest/CommandError.h"
+#include "playtest/GameView.h"
 #include "playtest/Numbers.h"
 #include "playtest/Sight.h"
 
@@ -25,9 +27,18 @@ bool IsReachedAt(const SceneObject& object, const Vector2& point) {
     return front ? front->GetTransform().IsUnder(object.transform) : !object.Get<Widget>();
 }
 
+std::vector<SceneObject*> Candidates(std::string_view target) {
+    constexpr std::string_view HUMAN_PREFIX = "human:";
+    if (!target.starts_with(HUMAN_PREFIX)) return FindActiveObjects(target);
+    const auto index = ParseNumber<std::size_t>(target.substr(HUMAN_PREFIX.size()));
+    const std::vector<WorkerComponent*> humans = Humans();
+    if (!index || *index >= humans.size()) return {};
+    return {&humans[*index]->owner->sceneObject};
+}
+
 std::optional<Vector2> LocateNamed(const std::string& path) {
     std::optional<Vector2> covered;
-    for (SceneObject* object : FindActiveObjects(path)) {
+    for (SceneObject* object : Candidates(path)) {
         const std::optional<Vector2> point = ScreenPointOf(*object);
         if (point && IsReachedAt(*object, *point)) return point;
         if (!covered) covered = point;
@@ -54,7 +65,7 @@ std::optional<Vector2> TryLocate(const std::string& target) {
 
 Vector2 Locate(const std::string& target) {
     if (const std::optional<Vector2> point = TryLocate(target)) return *point;
-    throw CommandError("\"{}\" is {}.", target, FindActiveObjects(target).empty() ? "not active" : "off the screen");
+    throw CommandError("\"{}\" is {}.", target, Candidates(target).empty() ? "not active" : "off the screen");
 }
 
 }  // namespace stickworks

@@ -1,0 +1,40 @@
+#include "boot/GameSystems.h"
+
+#include "game/systems/HapticsSystem.h"
+#include "game/systems/InputSystem.h"
+#include "game/systems/LifeTimeSystem.h"
+#include "game/systems/PoolSystem.h"
+#include "game/systems/TouchSystem.h"
+#include "game/systems/TweenSystem.h"
+#include "production/batteries/BatteryChargeSystem.h"
+#include "production/generators/PowerGeneratorSystem.h"
+#include "rules/ObjectUnlockSystem.h"
+#include "rules/merging/MergeSystem.h"
+
+namespace stickworks {
+
+SystemList GameSystems::ListForNewRun() {
+    SystemList list;
+
+    // What the others stand on.
+    list.Add<TouchSystem>();
+    list.Add<PoolSystem>();
+    list.Add<HapticsSystem>();
+    list.Add<LifeTimeSystem>();
+    list.Add<TweenSystem>();
+    list.Add<InputSystem>();
+
+    // The rules, and the workshop that they govern.
+    list.Add<MergeSystem>();
+    list.AddSingle(gameRuleSystem);
+    list.AddSingle(workerSystem);
+    list.Add<BatteryChargeSystem>();
+    list.Add<ObjectUnlockSystem>();
+
+    // What shows or follows the outcome.
+    list.Add<PowerGeneratorSystem>();
+
+    return list;
+}
+
+}  // namespace stickworks

@@ -1,0 +1,105 @@
+#include "boot/SaveDataManager.h"
+
+#include "boot/save/DailyRenewal.h"
+#include "boot/save/SaveHandlers.h"
+#include "boot/save/SaveRepair.h"
+#include "boot/save/SavedStage.h"
+#include "game/components/MachineComponents.h"
+#include "game/state/GameStat.h"
+#include "game/state/Singleton.h"
+#include "game/systems/MasterSystem.h"
+
+namespace stickworks {
+namespace {
+
+UpgradeStatus SavedUpgrade(const UpgradeInfo& info) {
+    return UpgradeStatus::AtLevel(info, Saved().upgradeStatuses2[info.identifyName]);
+}
+
+}  // namespace
+
+SaveDataManager::SaveDataManager(MasterSystem& masterSystem, WorkerSystem& workerSystem)
+    : masterSystem(masterSystem), gameStat(masterSystem.gameStat), humans(masterSystem, workerSystem) {
+    AddSaveHandlers(masterSystem.gameEvent, gameStat, humans);
+}
+
+void SaveDataManager::InitializeSaveData_OnLoop() {
+    InitializeSaveData_MainElement();
+    SaveData& save = Saved();
+    // The machine upgrades stay.
+    save.upgradeStatuses2[gameStat.stageData->upgradeInfo_AddHuman.identifyName] = 1;
+    save.upgradeStatuses2[gameStat.stageData->upgradeInfo_BatteryIncome.identifyName] = 1;
+    save.largeMachineSaveData = {};
+    save.existHumanInfos.clear();
+    // The first area starts as the tutorial leaves it.
+    save.tutorialState = TutorialState::Finish;
+    save.areaLevels["Init"] = 1;
+    save.isLoopActive = false;
+    Singleton::Instance().Save();
+}
+
+void SaveDataManager::LoadSaveData() {
+    const bool isNewGame = Saved().saveDataVersion < 0;
+    if (isNewGame) InitializeSaveData_All();
+    const bool isNewDay = RenewDailyData(Saved(), Resources());
+    RepairSaveData(Saved(), Resources(), gameStat.scrollEnablePlanetNumbers + gameStat.extraPlanetNumbers);
+    RepairBasicSaveData(BasicSaved(), Resources());
+    if (isNewGame || isNewDay) Singleton::Instance().Save();
+
+    LoadMainElement();
+    LoadUpgrade();
+    LoadSavedStage(gameStat);
+}
+
+void SaveDataManager::InitializeSaveData_All() {
+    Saved() = {};
+    InitializeSaveData_MainElement();
+    InitializeDailyData(Saved(), Resources());
+}
+
+// The basic record is written first. A process that ends before the large one follows finds the whole step still to
+// be done, and does it again.
+void SaveDataManager::InitializeSaveData_MainElement() {
+    BasicSaved().money = gameStat.stageData->initMoney;
+    Singleton::Instance().RenewOfflineStamp();
+    Saved().saveDataVersion = SaveData::SAVEDATA_VERSION;
+    InitializeSavedStage(*gameStat.gameEnvironment);
+}
+
+void SaveDataManager::LoadMainElement() {
+    const BasicSaveData& basic = BasicSaved();
+    gameStat.money = basic.money;
+    gameStat.lifeTimeMoney = basic.lifeTimeMoney;
+    gameStat.currentScrew = basic.screw;
+    gameStat.playTime = basic.playTime;
+    gameStat.offlineEarningInfo.offlineTotalTime = Singleton::Instance().RenewOfflineStamp();
+
+    SaveData& save = Saved();
+    gameStat.settingInfo = &save.settingInfo;
+    gameStat.loopCount = save.loopData.loopCount;
+    gameStat.loopDiamond = save.loopData.loopDiamond2;
+    gameStat.currentMaxHumanLevelMergeable = save.maxHumanLevelMergeable;
+    gameStat.currentMinHumanLevel = save.minHumanLevel;
+    gameStat.humanInField = CountOf(save.existHumanInfos);
+}
+
+void SaveDataManager::LoadUpgrade() {
+    const StageData& stage = *gameStat.stageData;
+    gameStat.upgradeStatus_AddHuman = SavedUpgrade(stage.upgradeInfo_AddHuman);
+    gameStat.upgradeStatus_BatteryIncome = SavedUpgrade(stage.upgradeInfo_BatteryIncome);
+    const double incomeLevel = gameStat.upgradeStatus_BatteryIncome.level;
+    gameStat.batterySold = SaturateToInt(stage.initBatterySold * incomeLevel);
+
+    for (const GeneratorType* kind : Resources().implementedGenerators) {
+        if (kind->upgradable) gameStat.machineUpgradeStatuses.Add(kind, SavedUpgrade(kind->upgradeData.info));
+    }
+    masterSystem.entityManager.Foreach<PowerGeneratorComponentGroup>([&](PowerGeneratorComponentGroup& group) {
+        PowerGeneratorComponent& generator = *group.data1;
+        if (const UpgradeStatus* status = gameStat.GetUpgradeStatus(*generator.generatorType)) {
+            generator.energyCreateSpeed +=
+                Resources().upgradeAmountOfChargePower * static_cast<float>(status->level - 1);
+        }
+    });
+}
+
+}  // namespace stickworks

@@ -1,0 +1,42 @@
+#include "boot/config/ConfigReaders.h"
+
+namespace stickworks {
+namespace {
+
+MergeAbleCharacterType ReadLevel(const ConfigNode& level) {
+    return {
+        .template_ = level["template"].AsTemplate(),
+        .mesh = level["mesh"].AsAsset<Mesh>(),
+        .material = level["material"].AsAsset<Material>(),
+        .iconTexture = level["iconTexture"].AsAsset<Sprite>(),
+        .baseSpeed = level["baseSpeed"].Positive(),
+        .maxStamina = level["maxStamina"].Positive(),
+        .baseAnimationSpeed = level["baseAnimationSpeed"].Positive(),
+    };
+}
+
+}  // namespace
+
+void ReadHumansConfig(const ConfigNode& file, ResourcesData& data) {
+    for (const ConfigNode& level : file["levels"].Items(ResourcesData::INIT_HUMAN_MAXLEVEL + 1)) {
+        data.stickManTypes.push_back(&(data.NewRecord<MergeAbleCharacterType>() = ReadLevel(level)));
+    }
+    data.stickManMergeAbleTypes = data.stickManTypes;
+    data.humanDefaultTemplates = ReadHumanLevel(file["defaultLevel"], data)->template_;
+    data.mergeEffectTemplate = file["mergeEffectTemplate"].AsTemplate();
+    data.maxHumanInField = file["maxHumanInField"].Int(1);
+
+    data.consumeStaminaPerSecond = file["consumeStaminaPerSecond"].Positive();
+    data.regenerateStaminaPerSecond = file["regenerateStaminaPerSecond"].Positive();
+    data.regenerateStaminePerSecOnMergeArea = file["regenerateStaminePerSecOnMergeArea"].Positive();
+    data.reRunStaminaThreshold = file["reRunStaminaThreshold"].Positive();
+    data.runSpeedUpperRate = file["runSpeedUpperRate"].Positive();
+    data.workerSpeedMaxLimitOnAdsBoost = file["workerSpeedMaxLimitOnAdsBoost"].Positive();
+
+    data.onlyHuman = ReadLayerMask(file["onlyHuman"]);
+    data.putableArea = ReadLayerMask(file["putableArea"]);
+    data.humanHoldPosOffset = file["humanHoldPosOffset"].AsVector3();
+    data.stickManHoldedColliderSize = file["stickManHoldedColliderSize"].AsVector3();
+}
+
+}  // namespace stickworks

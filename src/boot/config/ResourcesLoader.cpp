@@ -1,0 +1,31 @@
+#include "boot/config/ResourcesLoader.h"
+
+#include "boot/config/ConfigReaders.h"
+#include "game/state/Singleton.h"
+
+namespace stickworks {
+namespace {
+
+struct ConfigFile {
+    const char* name;
+    void (*read)(const ConfigNode& file, ResourcesData& data);
+};
+
+/// A file may refer to what the files before it have defined.
+constexpr ConfigFile CONFIG_FILES[] = {
+    {"game", ReadGameConfig},       {"services", ReadServicesConfig},
+    {"humans", ReadHumansConfig},   {"generators", ReadGeneratorsConfig},
+    {"economy", ReadEconomyConfig},
+};
+
+}  // namespace
+
+void DefineResourcesData(Catalog& catalog) {
+    catalog.Define<ResourcesData>(Singleton::ResourceDataPath, [] {
+        auto data = std::make_shared<ResourcesData>();
+        for (const auto& [name, read] : CONFIG_FILES) read(ConfigNode::File(name), *data);
+        return data;
+    });
+}
+
+}  // namespace stickworks

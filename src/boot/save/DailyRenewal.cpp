@@ -1,0 +1,62 @@
+#include "boot/save/DailyRenewal.h"
+
+#include "engine/Engine.h"
+#include "framework/util/Lists.h"
+
+namespace stickworks {
+namespace {
+
+std::string TodaysText() {
+    const Date today = Engine::Current().clock.Today();
+    return fmt::format("{}/{}/{}", today.year, today.month, today.day);
+}
+
+void DrawMissions(SaveData& save, std::vector<DailyMissionType> pool, int count) {
+    for (; count > 0 && !pool.empty(); --count) {
+        const auto drawn = pool.begin() + Dice().Integer(0, CountOf(pool));
+        save.missionSaveDatas.push_back({*drawn});
+        pool.erase(drawn);
+    }
+}
+
+void StartDay(SaveData& save, const ResourcesData& data) {
+    save.todaysData = TodaysText();
+    save.canPlayDailySpin = true;
+    save.isGetCompleteMissionReward = false;
+    save.missionSaveDatas.clear();
+    const DailyMissionObject& missions = data.dailyMissionObject;
+    DrawMissions(save, missions.twoMinMissionTypes, data.twoMinMissionNumbers);
+    DrawMissions(save, missions.fiveMinMissionTypes, data.fiveMinMissionNumbers);
+    for (const DailyMissionType type : missions.fixedMissionTypes) save.missionSaveDatas.push_back({type});
+}
+
+void StartLoginStreak(SaveData& save) {
+    save.serialLoginDays = 1;
+    save.isGetDailyReward = {};
+    for (int day = 1; day <= LOGIN_REWARD_DAYS; ++day) save.isGetDailyReward.Add(day, false);
+}
+
+/// The streak waits on its last day until every reward has been taken.
+void UpdateDailyReward(SaveData& save) {
+    if (save.isGetDailyReward.Count() > 0 && save.serialLoginDays < LOGIN_REWARD_DAYS) {
+        ++save.serialLoginDays;
+    } else if (!save.isGetDailyReward.GetElementByValue(false)) {
+        StartLoginStreak(save);
+    }
+}
+
+}  // namespace
+
+void InitializeDailyData(SaveData& save, const ResourcesData& data) {
+    StartLoginStreak(save);
+    StartDay(save, data);
+}
+
+bool RenewDailyData(SaveData& save, const ResourcesData& data) {
+    if (save.todaysData == TodaysText()) return false;
+    UpdateDailyReward(save);
+    StartDay(save, data);
+    return true;
+}
+
+}  // namespace stickworks
