@@ -13,6 +13,35 @@
 
 namespace stickworks {
 
+struct Sound;
+
+struct GameSoundSystemResources {
+    std::shared_ptr<const Sound> buttonClickSound;
+};
+
+struct ShipStationSystemResources {
+    /// In the order in which they are unlocked.
+    std::vector<const ShipType*> shipTemplates;
+    const Template* coinSpreadEffect_Ship = nullptr;
+    /// A battery of the cargo, its scale, and the size of its cell.
+    const Template* stackBatteryTemplate = nullptr;
+    Vector3 stackEffectInitScale = ONE;
+    float stackEffectWidth = 0;
+    float stackEffectHeight = 0;
+    float stackEffectLength = 0;
+};
+
+struct BalloonWorkerEffectSystemResources {
+    const Template* balloonWorkerTemplate = nullptr;
+    const Template* balloonDiamondWorkerTemplate = nullptr;
+    /// The ray that finds a tapped balloon.
+    LayerMask balloonWorkerLayer;
+    float maxDistance = 1000;
+    /// A new best human of this level or above brings a balloon at once.
+    int spawnLevel = 4;
+    float spawnEffectPeriod = 180;
+};
+
 /// Every tuning value, table and asset that the systems read, loaded once from assets/config and never changed.
 /// Times are seconds, and rates are per second.
 struct ResourcesData {
@@ -78,21 +107,73 @@ struct ResourcesData {
 
     // Tapping and boosts
 
+    /// What each tap adds to the speed limit and the animation speed, and how fast both sink back.
+    float workerSpeedLimitRisePower = 0.05f;
+    float workerSpeedLimitFixPowerPerTime = 0.5f;
+    /// The stamina that each tap gives every seated human.
+    float workerStaminaHealingPower = 0.01f;
+    /// The speed limit at rest, under tapping and in a boost.
+    float workerBaseMaxSpeed = 1;
+    float workerMaxOverLimitSpeed = 2;
     float workerSpeedMaxLimitOnAdsBoost = 4;
+    /// The animation speed under tapping and in a boost.
+    float workerAnimationMultiplyMaxPower = 5;
+    float workerAnimSpeedMaxPowerOnAdsBoost = 3;
 
     // Belts
 
+    const GeneratorType* conveyorType = nullptr;
+    /// The speed that each unit of energy adds, and how fast it is lost.
+    float beltMoveSpeedBase = 1;
+    float beltMoveSpeedDownAmount = 0.2f;
+
     // Areas and the camera
+
+    float areaMoveAnimationTime = 1;
+    /// How far a finger scrolls the map, and the pixels that it must move to do so.
+    float cameraMovePower = 1;
+    float cameraMoveMinThreshold = 5;
 
     // Highlights, tap effect and sound
 
+    MaterialRef chosenEffectMaterial;
+    const Template* tapEffectTemplate = nullptr;
+    float tapEffectSpeedPower = 1;
+    float tapEffectDistanceToCamera = 20;
+    GameSoundSystemResources systemResources_GameSound;
+
     // The rocket station
+
+    /// By the station's level.
+    std::vector<const RocketType*> rocketTemplates;
+    /// The charge in one unit of energy; a battery holds a hundred.
+    float rocketMiniMeterIncreaseAmount = 0.1f;
+    const Template* coinSpreadEffect_Rocket = nullptr;
+    /// From the foot of the rocket to where the cheering humans look.
+    Vector3 humanLookPointOffset;
+    MaterialRef fillMeterEmptyMaterial;
+    MaterialRef fillMeterFillMaterial;
 
     // The ship station
 
+    ShipStationSystemResources systemResources_ShipStation;
+
     // The human generator
 
+    /// The charge in one unit of energy, before the first human has been made.
+    float humanGeneratorMeterIncreaseAmount = 0.005f;
+    /// The full segments that keep the button glowing after a push.
+    int humanGeneratableCount = 10;
+    MaterialRef buttonFlushMaterial;
+    const GachaBoxType* gachaBoxType = nullptr;
+    const Template* fluidSplashEffectTemplate = nullptr;
+    const Template* floatingHumanTemplate = nullptr;
+    /// The degrees that the ring of floating figures turns.
+    float floatingHumanMovePower = 1;
+
     // Balloons
+
+    BalloonWorkerEffectSystemResources systemResources_BalloonWorkerEffect;
 
     // The UFO and the planets
 
@@ -100,6 +181,16 @@ struct ResourcesData {
     std::vector<int> requireScrewAmountList;
     std::vector<const PlanetData*> planetDatas;
     LoopRewardData loopRewardData;
+    /// The dome when repaired, then when broken.
+    std::vector<MaterialRef> ufoGrassMaterial;
+    /// The pose of the repaired UFO.
+    Vector3 ufoStandLocalPosition;
+    Quaternion ufoStandLocalRotation;
+    const Template* metalSparkEffectTemplate = nullptr;
+    const Template* ufoStarTemplate = nullptr;
+    const Template* stageMap = nullptr;
+    const Template* planetBaseTemplate = nullptr;
+    MaterialRef mapSkybox;
 
     // The HUD
 
@@ -125,6 +216,15 @@ struct ResourcesData {
 
     // Skins and bundles
 
+    /// A level that the player does not know yet, and the choice of no skin.
+    SpriteRef nonStickManTypesSprite;
+    SpriteRef emptyButtonSprite;
+    /// The icons of the bundles' items.
+    SpriteRef moneyTexture;
+    SpriteRef screwTexture;
+    SpriteRef loopDiamondTexture;
+    SpriteRef noAdsTexture;
+    SpriteRef hyperBoostTexture;
     std::vector<const WearingPointType*> wearingPoints;
     std::vector<const SkinData*> skinDatas;
     PurchaseSetting purchaseSetting;
@@ -135,7 +235,25 @@ struct ResourcesData {
     /// The missions drawn each day from the short pool and from the long one.
     int twoMinMissionNumbers = 2;
     int fiveMinMissionNumbers = 1;
+    /// The diamonds for finishing them all.
+    int allCompleteMissionReward = 3;
     DailyRewardDataObject dailyRewardDataObject;
+
+    // The ranking
+
+    /// The range of the top rival's money in a new game.
+    int minInitMoney = 9800000;
+    int maxInitMoney = 12000000;
+
+    // The daily spin
+
+    const Template* spinRagdollTemplate = nullptr;
+    const Template* normalGateTemplate = nullptr;
+    const Template* movementGateTemplate = nullptr;
+    /// By multiplier - 1.
+    std::vector<Color> gateColors;
+    /// What the copies of a figure are not placed above.
+    LayerMask spawnLayer;
 
     /// -1 for a type that is no level.
     int GetIndexOfStickManLevel(const MergeAbleCharacterType* characterType) const;

@@ -14,7 +14,7 @@ constexpr Color PURE_BLACK{0, 0, 0, 1};
 constexpr Color PURE_RED{1, 0, 0, 1};
 constexpr Color PURE_BLUE{0, 0, 1, 1};
 
-auto Shows(const Color& color) {
+auto ShowsColor(const Color& color) {
     return IsNear(color, 0.03f);
 }
 
@@ -54,11 +54,11 @@ TEST_F(CanvasPainterTest, SlicesClipsAndFadesInOneDrawCall) {
     mask.Object().Add<CanvasGroup>().alpha = 0.5f;
     Paint();
 
-    EXPECT_THAT(At(-396, 692), Shows(PURE_BLUE));
-    EXPECT_THAT(At(-372, 692), Shows(PURE_RED));
-    EXPECT_THAT(At(-396, 668), Shows(PURE_RED));
-    EXPECT_THAT(At(92, 92), Shows({0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_THAT(At(108, 92), Shows(PURE_WHITE));
+    EXPECT_THAT(At(-396, 692), ShowsColor(PURE_BLUE));
+    EXPECT_THAT(At(-372, 692), ShowsColor(PURE_RED));
+    EXPECT_THAT(At(-396, 668), ShowsColor(PURE_RED));
+    EXPECT_THAT(At(92, 92), ShowsColor({0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_THAT(At(108, 92), ShowsColor(PURE_WHITE));
     EXPECT_EQ(painter.Stats().drawCalls, 1);
 }
 
@@ -73,7 +73,7 @@ TEST_F(CanvasPainterTest, SpritesHaveNoFringesAndSurviveAFullAtlas) {
             Drawing("", fmt::format("<rect width='1' height='30' fill='{}'/>", i % 2 ? "blue" : "red"));
     }
     Paint();
-    for (int i = 0; i < 6; ++i) EXPECT_THAT(At(100 * i + 30, 0), Shows(i % 2 ? PURE_BLUE : PURE_RED)) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_THAT(At(100 * i + 30, 0), ShowsColor(i % 2 ? PURE_BLUE : PURE_RED)) << i;
 }
 
 TEST_F(CanvasPainterTest, NoOutlineCoversALetter) {
@@ -100,8 +100,8 @@ TEST_F(CanvasPainterTest, TheIrisOpensWithItsCutOff) {
     for (const float cutOff : {0.f, 0.3f, 1.f}) {
         wipe.properties.Set("_CutOff", cutOff);
         Paint();
-        EXPECT_THAT(At(0, 0), Shows(cutOff > 0 ? PURE_WHITE : PURE_BLACK));
-        EXPECT_THAT(At(-540, -960), Shows(cutOff < 1 ? PURE_BLACK : PURE_WHITE));
+        EXPECT_THAT(At(0, 0), ShowsColor(cutOff > 0 ? PURE_WHITE : PURE_BLACK));
+        EXPECT_THAT(At(-540, -960), ShowsColor(cutOff < 1 ? PURE_BLACK : PURE_WHITE));
     }
 }
 
@@ -114,14 +114,14 @@ TEST_F(CanvasPainterTest, CamerasCoverLowerCanvasesAndDrawTheWorldCanvasesOfThei
         AddImage(sign, {}, {100, 100}).color = color;
     }
     Paint();
-    EXPECT_THAT(At(0, 0), Shows(PURE_RED));
-    EXPECT_THAT(At(0, 800), Shows(PURE_BLACK));
+    EXPECT_THAT(At(0, 0), ShowsColor(PURE_RED));
+    EXPECT_THAT(At(0, 800), ShowsColor(PURE_BLACK));
 
     camera.layers = {Layer::Default};
     canvas.order = camera.order - 1;
     Paint();
-    EXPECT_THAT(At(0, 0), Shows(PURE_BLUE));
-    EXPECT_THAT(At(0, 800), Shows(PURE_WHITE));
+    EXPECT_THAT(At(0, 0), ShowsColor(PURE_BLUE));
+    EXPECT_THAT(At(0, 800), ShowsColor(PURE_WHITE));
 }
 
 TEST_F(CanvasPainterTest, AMeshHidesTheWorldCanvasBehindIt) {
@@ -133,8 +133,8 @@ TEST_F(CanvasPainterTest, AMeshHidesTheWorldCanvasBehindIt) {
     AddImage(sign, {}, {100, 100}).color = PURE_RED;
     Paint();
 
-    EXPECT_THAT(At(100, 0), Shows(PURE_RED));
-    EXPECT_THAT(At(-100, 0), testing::Not(Shows(PURE_RED)));
+    EXPECT_THAT(At(100, 0), ShowsColor(PURE_RED));
+    EXPECT_THAT(At(-100, 0), testing::Not(ShowsColor(PURE_RED)));
 }
 
 TEST_F(CanvasPainterTest, AnImageShowsWhatACameraDraws) {
@@ -145,8 +145,8 @@ TEST_F(CanvasPainterTest, AnImageShowsWhatACameraDraws) {
     AddImage(root, {}, {400, 400}).texture = camera.target;
     Paint();
 
-    EXPECT_THAT(At(0, 100), Shows(PURE_RED));
-    EXPECT_THAT(At(0, -100), Shows(PURE_WHITE));
+    EXPECT_THAT(At(0, 100), ShowsColor(PURE_RED));
+    EXPECT_THAT(At(0, -100), ShowsColor(PURE_WHITE));
 }
 
 }  // namespace
