@@ -1,0 +1,58 @@
+#include "content/screens/hud/Hud.h"
+
+#include "content/screens/hud/ActionButtons.h"
+#include "content/screens/hud/Counters.h"
+#include "content/screens/hud/Slots.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+
+namespace stickworks::screens {
+namespace {
+
+constexpr int MAIN_CANVAS_ORDER = 100;
+
+Hud LayOutMainCanvas(SceneObject& screens) {
+    const Node canvas = ScreenCanvas(screens, "mainGameCanvas", MAIN_CANVAS_ORDER);
+    auto& canvases = screens.Add<AllCanvases>();
+    auto& items = canvas.Add<MainGameCanvasItems>();
+    canvases.mainGameCanvas = &items;
+
+    const Node lower = canvas.Child("lowerUIs").Fill();
+    const Node upper = canvas.Child("upperUIsGroup").Fill();
+    items.upperUIsGroup = &upper.Add<CanvasGroup>();
+    canvas.Child("UIEffectsParent").Fill().Bind(canvases.UIEffectsParent);
+    const Node windows = canvas.Child("windows").Fill();
+    Sheet(canvas, "whiteFlushEffect", {1, 1, 1, 0}).Bind(items.whiteFlushEffect);
+    items.whiteFlushEffect->SetEnabled(false);
+    return {canvases, items, screens.Add<ButtonEventListener>(), screens, upper, lower, windows};
+}
+
+}  // namespace
+
+Node Hud::SlotButton(const std::string& name, const Color& color) const {
+    return ChunkyButton(Slot(name), name, color).Fill();
+}
+
+Node SideButtonFace(Node button, const std::string& sprite, const Words& words) {
+    Icon(button, "icon", sprite).At(Align::TOP, {0, -14}, {84, 84});
+    Caption(button, "text", words, 32).At(Align::BOTTOM, {0, -8}, {156, 42});
+    return button;
+}
+
+Node AdMark(Node button) {
+    return Icon(button, "adsImage", "ad").At(Align::TOP_RIGHT, {16, 22}, {60, 60}).Turned(-8);
+}
+
+AllCanvases& BuildCanvases(SceneObject& root) {
+    const Hud hud = LayOutMainCanvas(root.AddChild("canvases"));
+    BuildSlots(hud);
+
+    // The HUD
+    BuildCounters(hud);
+    BuildActionButtons(hud);
+    BuildBoostButton(hud);
+
+    return hud.canvases;
+}
+
+}  // namespace stickworks::screens
