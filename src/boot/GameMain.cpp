@@ -75,7 +75,7 @@ Routine GameMain::StartUp() {
     ReminderNotificationManager::Instance().Setup(Resources().textTableName);
     // Ahead of every system, so that one which rewrites its texts finds the new table.
     connections.push_back(Engine::Current().localization.onLanguageChanged.Connect(this, &GameMain::OnLocalChanged));
-    systems = std::make_unique<GameSystems>();
+    systems = std::make_unique<GameSystems>(*this);
     co_await RefleshGame(false);
 }
 

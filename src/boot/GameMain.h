@@ -10,11 +10,13 @@ namespace stickworks {
 
 class AudioSource;
 class BackGroundObjects;
+class ButtonEventListener;
 class Camera;
 class Collider;
 class FadeLayer;
 class GameMainUpdater;
 class Run;
+struct AllCanvases;
 struct GameStat;
 struct GameSystems;
 
@@ -35,6 +37,8 @@ public:
     /// Its children are the entities that belong to the scene and not to the stage.
     SceneObject* existEntitiesParent = nullptr;
     AudioSource* soundFX = nullptr;
+    AllCanvases* canvases = nullptr;
+    ButtonEventListener* buttonEventListener = nullptr;
 
     /// Null until the first has been set up.
     Run* CurrentRun() const { return run.get(); }

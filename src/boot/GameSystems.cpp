@@ -32,6 +32,7 @@ SystemList GameSystems::ListForNewRun() {
     list.Add<ObjectUnlockSystem>();
 
     // What shows or follows the outcome.
+    list.AddSingle(uiSystem);
     list.Add<PowerGeneratorSystem>();
 
     return list;

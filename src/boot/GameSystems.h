@@ -1,16 +1,24 @@
 #pragma once
 
+#include "boot/GameMain.h"
 #include "boot/SystemList.h"
 #include "production/workers/WorkerSystem.h"
 #include "rules/GameRuleSystem.h"
+#include "ui/UISystem.h"
 
 namespace stickworks {
 
 /// Knows every system of the game: it is the home of those that outlive a loop, and makes the others for each run.
 /// GameMain owns it.
 struct GameSystems {
+    explicit GameSystems(const GameMain& main) : main(main) {}
+
+    /// Whose scene objects the systems are given.
+    const GameMain& main;
+
     GameRuleSystem gameRuleSystem;
     WorkerSystem workerSystem;
+    UISystem uiSystem{*main.canvases, *main.buttonEventListener};
 
     SystemList ListForNewRun();
 };

@@ -4,6 +4,7 @@
 #include "content/MainScene.h"
 #include "content/art/Sounds.h"
 #include "content/art/stickman/StickMan.h"
+#include "content/screens/hud/GainEffects.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
 #include "content/templates/Humans.h"
@@ -27,6 +28,7 @@ void DefineContent(Catalog& catalog) {
     DefineBatteries(catalog);
     DefineStage(catalog);
     DefineHumans(catalog);
+    screens::DefineGainEffects(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](SceneObject& root) { root.Add<GDPRDialogManager>(); });
     DefineTemplate(catalog, "Main", BuildMainScene);
 }

@@ -2,6 +2,7 @@
 
 #include "boot/GameMain.h"
 #include "content/screens/Theme.h"
+#include "content/screens/hud/Hud.h"
 #include "content/stage/World.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/runtime/FadeLayer.h"
@@ -31,6 +32,8 @@ void BuildMainScene(SceneObject& root) {
     main.backGroundObjects = &world.backGroundObjects;
     main.existEntitiesParent = &root.AddChild("existEntities");
     main.soundFX = &root.Add<AudioSource>();
+    main.canvases = &screens::BuildCanvases(root);
+    main.buttonEventListener = main.canvases->Object().Get<ButtonEventListener>();
     main.fadeLayer = &BuildFadeLayer(root);
 }
 

@@ -12,6 +12,7 @@ void ReadServicesConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHumansConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGeneratorsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadEconomyConfig(const ConfigNode& file, ResourcesData& data);
+void ReadHudConfig(const ConfigNode& file, ResourcesData& data);
 
 // Values that several files hold.
 

@@ -15,7 +15,7 @@ struct ConfigFile {
 constexpr ConfigFile CONFIG_FILES[] = {
     {"game", ReadGameConfig},       {"services", ReadServicesConfig},
     {"humans", ReadHumansConfig},   {"generators", ReadGeneratorsConfig},
-    {"economy", ReadEconomyConfig},
+    {"economy", ReadEconomyConfig}, {"hud", ReadHudConfig},
 };
 
 }  // namespace

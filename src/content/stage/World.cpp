@@ -1,6 +1,7 @@
 #include "content/stage/World.h"
 
 #include "content/stage/Geometry.h"
+#include "content/stage/TrayMount.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -70,6 +71,7 @@ Shape TrayShape() {
 Collider& Tray(Part camera) {
     const Part tray = camera.Child("mergeArea").OnLayer(Layers::MERGE_AREA).Tagged(Tags::MERGE_AREA);
     tray.GetTransform().SetPose(TRAY_POSITION, {});
+    tray.Add<TrayMount>(*camera.Object().Get<Camera>());
     tray.Add<PutablePoint_MergeArea>();
     tray.Child("tray", TrayShape()).WithoutShadow();
     return tray.Add<BoxCollider>(Vector3(TRAY_ROOM.x, FLOOR_THICKNESS, TRAY_ROOM.y));

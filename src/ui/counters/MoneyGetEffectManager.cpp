@@ -29,9 +29,7 @@ std::string BonusText(int amount) {
 
 void MoneyGetEffectManager::SetupEvent() {
     gameEvent->onGetMoney.Add(this, &MoneyGetEffectManager::ShowFloatingMoney);
-    gameEvent->onFireRocket.Add([this](RocketStationComponent&, RocketComponent& rocket) {
-        StartTween(CountUpBonus(rocket.rocketType->getMoneyAmount));
-    });
+    gameEvent->onFireRocket.Add(this, &MoneyGetEffectManager::OnFireRocket);
 }
 
 void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
@@ -43,8 +41,21 @@ void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     gameEvent->onSpawnedEntity(entity);
 }
 
-Routine MoneyGetEffectManager::CountUpBonus(int amount) {
+void MoneyGetEffectManager::OnFireRocket(RocketStationComponent&, RocketComponent& rocket) {
+    const int amount = rocket.rocketType->getMoneyAmount;
     gameEvent->onMoneyUIChangeFix(true);
+    // The counter has just followed the payment, and would fall back when the count begins.
+    ShowBalanceWithout(amount);
+    StartTween(CountUpBonus(amount));
+}
+
+void MoneyGetEffectManager::ShowBalanceWithout(int uncounted) {
+    // The player may already have spent what is still being counted.
+    const int counted = std::max(gameStat->money - uncounted, 0);
+    mainGameCanvasItems->coinText->SetText(UISystem::DOLLAR_STRING + ShortAmount(counted));
+}
+
+Routine MoneyGetEffectManager::CountUpBonus(int amount) {
     co_await TweenSystem::WaitTime(Resources().flightPrepareTime - BONUS_ENTRANCE);
 
     Entity& entity = SpawnEffect(Resources().bonusGetMoneyUIEffectTemplate, *mainGameCanvasItems->coinUIsParent);
@@ -58,9 +69,7 @@ Routine MoneyGetEffectManager::CountUpBonus(int amount) {
     co_await TweenSystem::Tween(BONUS_COUNT, [&](float progress) {
         const int remaining = SaturateToInt((1.0 - progress) * amount);
         bonus.text->SetText(BonusText(remaining));
-        // The player may already have spent what is still being counted.
-        const int counted = std::max(gameStat->money - remaining, 0);
-        mainGameCanvasItems->coinText->SetText(UISystem::DOLLAR_STRING + ShortAmount(counted));
+        ShowBalanceWithout(remaining);
     });
 
     gameEvent->onMoneyUIChangeFix(false);

@@ -4,6 +4,9 @@
 
 namespace stickworks {
 
+struct RocketComponent;
+struct RocketStationComponent;
+
 /// Shows money as it is earned: an amount that floats up from the spot, and a rocket's bonus that runs over into the
 /// money counter.
 class MoneyGetEffectManager : public AUISystemSubManager {
@@ -12,7 +15,9 @@ public:
 
 private:
     void ShowFloatingMoney(int amount, Vector3 position);
-    /// The amount is already part of the balance.
+    /// The rules have already added the rocket's money to the balance.
+    void OnFireRocket(RocketStationComponent& station, RocketComponent& rocket);
+    void ShowBalanceWithout(int uncounted);
     Routine CountUpBonus(int amount);
 };
 

@@ -94,7 +94,8 @@ Animator& IncomeEffect(Node button) {
         const bool isArrow = i % 2 != 0;
         Icon(effect, name, isArrow ? "arrow" : "coin").Sized({64, 64}).Tinted(isArrow ? CHARGE : Color(1));
         const Vector2 end(i * 58, 270 - i * i * 20);
-        rise.Move(name, {{0, end * 0.15f}, {0.25f, end * 0.75f}, {LENGTH, end}}).Scale(name, {{0, 0.3f}, {0.2f, 1.1f}, {LENGTH, 0.8f}});
+        rise.Move(name, {{0, end * 0.15f}, {0.25f, end * 0.75f}, {LENGTH, end}})
+            .Scale(name, {{0, 0.3f}, {0.2f, 1.1f}, {LENGTH, 0.8f}});
     }
     effect.Add<AnimationEventListener>();
     return effect.Add<Animator>(MakeGraph({{"Rise", rise}}));
@@ -106,7 +107,8 @@ void BuildIncomeButton(const Hud& hud) {
     Figure(button, "income").Bind(view.buttonIcon);
     AddPrice(button, view);
 
-    const Node offer = Icon(button["strip"], "adsImage", "ad").At(Align::LEFT, {10, 0}, {58, 58}).Hidden().Bind(view.adsImage);
+    const Node offer =
+        Icon(button["strip"], "adsImage", "ad").At(Align::LEFT, {10, 0}, {58, 58}).Hidden().Bind(view.adsImage);
     const Node waived = Label(offer, "waivedMoneyText", "", 34).At(Align::LEFT, {64, 0}, {124, 48});
     waived.Tinted({1, 1, 1, 0.75f}).Bind(view.waivedMoneyText);
     view.effectAnimator = &IncomeEffect(button);
@@ -125,7 +127,8 @@ void BuildFreeButton(const Hud& hud) {
 
 /// While it boosts, the bolt shakes before a pulsing halo, and the countdown has the caption's place.
 AnimationGraphRef BoostMotion() {
-    const AnimationClip idle = AnimationClip::Loop(3).Turn("icon", {{0, 0}, {0.12f, {0, 0, 12}}, {0.28f, {0, 0, -10}}, {0.45f, 0}});
+    const AnimationClip idle =
+        AnimationClip::Loop(3).Turn("icon", {{0, 0}, {0.12f, {0, 0, 12}}, {0.28f, {0, 0, -10}}, {0.45f, 0}});
     const AnimationClip boosting = AnimationClip::Loop(0.5f)
                                        .Scale("icon", {{0, 1}, {0.12f, 1.25f}, {0.5f, 1}})
                                        .Turn("icon", {{0, {0, 0, -6}}, {0.25f, {0, 0, 6}}, {0.5f, {0, 0, -6}}})

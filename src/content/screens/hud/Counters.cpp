@@ -25,7 +25,8 @@ Node CounterPill(Node parent, const std::string& sprite, const std::string& text
 }
 
 void BuildMoney(const Hud& hud) {
-    const Node money = hud.upper.Child("coinUIsParent").At(Align::TOP, {0, -38}, {396, 166}).Bind(hud.items.coinUIsParent);
+    const Node money =
+        hud.upper.Child("coinUIsParent").At(Align::TOP, {0, -38}, {396, 166}).Bind(hud.items.coinUIsParent);
     const Node pill = CounterPill(money, "coin", "coinText", {396, 102}).At(Align::TOP, {4, 0}, {396, 102});
     pill["coinText"].Bind(hud.items.coinText);
     Caption(money, "moneyPerSecText", "", 40).Across(Align::BOTTOM, 0, 52).Bind(hud.items.moneyPerSecText);
@@ -38,7 +39,8 @@ Node CounterRow(const Hud& hud, const std::string& name, int row) {
 }
 
 AnimationClip SlideIn() {
-    return AnimationClip::Once(0.6f).Drive("", AnchoredPosition(), {{0, PARKED_COUNTER_POSITION}, {0.35f, {-28, 0}}, {0.55f, {0, 0}}});
+    return AnimationClip::Once(0.6f).Drive("", AnchoredPosition(),
+                                           {{0, PARKED_COUNTER_POSITION}, {0.35f, {-28, 0}}, {0.55f, {0, 0}}});
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ Node DiamondPill(const Hud& hud, Node parent, const std::string& textName) {
     const AnimationClip jump = AnimationClip::Once(0.4f)
                                    .Scale("icon", {{0, 1}, {0.1f, 1.45f}, {0.4f, 1}})
                                    .Scale(textName, {{0, 1}, {0.14f, 1.25f}, {0.4f, 1}});
-    auto& animator = pill.Add<Animator>(MakeGraph({{"Idle"}, {"GetDiamond", jump}}, {{"GetDiamond", "Idle", When::Ended()}}));
+    auto& animator =
+        pill.Add<Animator>(MakeGraph({{"Idle"}, {"GetDiamond", jump}}, {{"GetDiamond", "Idle", When::Ended()}}));
     hud.canvases.diamondCounters.push_back({&pill[textName].Get<Text>(), &animator});
     return pill;
 }

@@ -32,7 +32,8 @@ void FloatingMoney(Node root) {
 
 AnimationGraphRef BonusMotion() {
     AnimationClip activate = AnimationClip::Once(5).Scale("", {{0, 0}, {0.25f, 1.25f}, {0.45f, 1}});
-    for (const char* spark : {"leftSpark", "rightSpark"}) activate.Turn(spark, {{0, 0}, {5, {0, 0, 720}}}, Ease::Linear);
+    for (const char* spark : {"leftSpark", "rightSpark"})
+        activate.Turn(spark, {{0, 0}, {5, {0, 0, 720}}}, Ease::Linear);
     const AnimationClip disable = AnimationClip::Once(0.4f).Scale("", {{0, 1}, {0.12f, 1.15f}, {0.4f, 0}});
     return MakeGraph({{"Activate", activate}, {"Disable", disable}});
 }

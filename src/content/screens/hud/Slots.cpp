@@ -23,7 +23,7 @@ constexpr Vector2 ACTION_SIZE{246, 212};
 constexpr float ACTION_PITCH = 262;
 /// The strip below belongs to the banner.
 constexpr float ACTION_ROW = 130;
-constexpr float ABOVE_TRAY = 712;
+constexpr float ABOVE_TRAY = 664;
 
 constexpr Place LeftColumn(const char* name, int row) {
     return {name, &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN, -176 - SIDE_PITCH * row}, SIDE_SIZE};
@@ -71,7 +71,8 @@ std::string SlotName(const std::string& buttonName) {
 /// Shows a slot, which springs up from nothing.
 AnimationClip& PopUp(AnimationClip& clip, const std::string& buttonName, float start) {
     const std::string slot = SlotName(buttonName);
-    return clip.Show(slot, {{0, 1}}).Scale(slot, {{start, 0}, {start + 0.25f, 1.3f}, {start + 0.42f, 0.92f}, {start + 0.55f, 1}});
+    return clip.Show(slot, {{0, 1}})
+        .Scale(slot, {{start, 0}, {start + 0.25f, 1.3f}, {start + 0.42f, 0.92f}, {start + 0.55f, 1}});
 }
 
 }  // namespace
@@ -97,10 +98,12 @@ void BuildSlots(const Hud& hud) {
     AnimationClip shopAndMissions = AnimationClip::Once(0.8f);
     PopUp(shopAndMissions, "shopUIActivateButton", 0);
     PopUp(shopAndMissions, "missionButton", 0.2f);
-    AddEntrance(hud.upper, "ShopAndMissionButtonActivate", shopAndMissions, items.otherButtonsAnimator, items.otherButtonsListener);
+    AddEntrance(hud.upper, "ShopAndMissionButtonActivate", shopAndMissions, items.otherButtonsAnimator,
+                items.otherButtonsListener);
 }
 
-void AddEntrance(Node group, const std::string& state, AnimationClip clip, Animator*& animator, AnimationEventListener*& listener) {
+void AddEntrance(Node group, const std::string& state, AnimationClip clip, Animator*& animator,
+                 AnimationEventListener*& listener) {
     clip.Mark(clip.Length());
     animator = &group.Add<Animator>(MakeGraph({{"Idle"}, {state, std::move(clip)}}));
     animator->SetEnabled(false);

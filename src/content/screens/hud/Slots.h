@@ -17,6 +17,7 @@ inline constexpr float HUD_MARGIN = 24;
 void BuildSlots(const Hud& hud);
 
 /// Gives a group an animator that is off until the game plays its one state. The clip's end is signalled.
-void AddEntrance(Node group, const std::string& state, AnimationClip clip, Animator*& animator, AnimationEventListener*& listener);
+void AddEntrance(Node group, const std::string& state, AnimationClip clip, Animator*& animator,
+                 AnimationEventListener*& listener);
 
 }  // namespace stickworks::screens

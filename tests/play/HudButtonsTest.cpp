@@ -1,0 +1,204 @@
+#include <set>
+
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "framework/runtime/Listeners.h"
+#include "game/components/HumanComponents.h"
+#include "services/AdMediationManager.h"
+#include "support/WorkshopTest.h"
+#include "ui/AllCanvases.h"
+#include "ui/ButtonEventListener.h"
+#include "ui/MainGameCanvasItems.h"
+#include "ui/UISystem.h"
+#include "ui/actions/ActionButtons.h"
+
+namespace stickworks {
+namespace {
+
+using testing::ElementsAre;
+
+class HudButtonsTest : public WorkshopTest {
+protected:
+    void StartWithAdsReady() {
+        StartFromSave();
+        ASSERT_TRUE(WaitUntil([] { return AdMediationManager::Instance().IsRewardedAdReady(); }));
+    }
+    static void WatchAdsAtOnce() {
+        Bus().onPlayRewardAd.Assign([](const std::function<void()>& reward, RewardAdsType) { reward(); });
+    }
+    static MainGameCanvasItems& Items() {
+        return *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();
+    }
+    static bool IsUsable(const std::string& button) { return Ui(button).value().interactable; }
+};
+
+TEST_F(HudButtonsTest, AHeldAddButtonStopsAtTheFirstPriceThatCannotBePaid) {
+    StartWithAdsReady();
+    int adsAskedFor = 0;
+    std::size_t clicks = 0;
+    Bus().onPlayRewardAd.Assign([&] { ++adsAskedFor; });
+    Bus().onUIButtonPushed.Add([&] { ++clicks; });
+    Hold("humanAddButton", 5);
+
+    EXPECT_FALSE(CanAfford(Stat().money, Stat().upgradeStatus_AddHuman.require));
+    EXPECT_FALSE(IsUsable("humanAddButton"));
+    EXPECT_EQ(Items().humanAddButton->moneyText->GetText(), ShortAmount(Stat().upgradeStatus_AddHuman.require));
+    EXPECT_EQ(Humans().size(), clicks);
+    EXPECT_EQ(adsAskedFor, 0);
+}
+
+TEST_F(HudButtonsTest, TheLastHumanThatFitsClosesBothAddButtons) {
+    save.existHumanInfos.assign(99, {0});
+    StartWithAdsReady();
+    EXPECT_FALSE(IsActive("maxText"));
+    Hold("humanAddButton", 1);
+    EXPECT_EQ(Humans().size(), 100u);
+    for (const std::string button : {"humanAddButton", "humanAdsAddButton"}) {
+        EXPECT_FALSE(IsUsable(button));
+        EXPECT_TRUE(IsActive(button + "/maxText"));
+    }
+}
+
+TEST_F(HudButtonsTest, WithoutAdsNothingIsOfferedForOne) {
+    options.faults.adsDown = true;
+    basicSave.money = 0;
+    save.existHumanInfos = {{0, FIRST_GENERATOR}};
+    StartFromSave();
+    for (const char* button : {"humanAdsAddButton", "batteryIncomeButton", "boostButtonFace"})
+        EXPECT_FALSE(IsUsable(button)) << button;
+}
+
+TEST_F(HudButtonsTest, AnAdPaysForTheIncomeUpgradeThatMoneyCannot) {
+    basicSave.money = 0;
+    StartWithAdsReady();
+    WatchAdsAtOnce();
+    EXPECT_TRUE(IsActive("batteryIncomeButton/adsImage"));
+    Tap("batteryIncomeButton");
+    EXPECT_EQ(Stat().upgradeStatus_BatteryIncome.level, 2);
+    EXPECT_TRUE(IsActive("effectAnimator"));
+    EXPECT_TRUE(WaitUntil([] { return !IsActive("effectAnimator"); }, 2));
+}
+
+TEST_F(HudButtonsTest, TheFreeHumanIsAnotherEachTimeAndBelowTheBest) {
+    StartWithAdsReady();
+    Stat().currentMaxHumanLevelOnField = 4;
+    std::set<int> levels;
+    for (int draw = 0; draw < 200; ++draw) {
+        const MergeAbleCharacterType* before = Stat().currentAdsHumanButtonTargetType;
+        Stat().adsHumanButtonRenewCounter = 0;
+        game->Step();
+        const MergeAbleCharacterType* offered = Stat().currentAdsHumanButtonTargetType;
+        EXPECT_NE(offered, before);
+        EXPECT_EQ(Items().humanAdsAddButton->buttonIcon->sprite, offered->iconTexture);
+        levels.insert(Resources().GetIndexOfStickManLevel(offered));
+    }
+    EXPECT_THAT(levels, ElementsAre(0, 1, 2, 3));
+
+    WatchAdsAtOnce();
+    const MergeAbleCharacterType* offered = Stat().currentAdsHumanButtonTargetType;
+    Tap("humanAdsAddButton");
+    EXPECT_EQ(Humans().back()->Type(), offered);
+}
+
+TEST_F(HudButtonsTest, TheBoostAppearsWithTheFirstWorkerAndCountsDown) {
+    save.existHumanInfos = {{0}};
+    StartWithAdsReady();
+    Wait(2);
+    EXPECT_FALSE(IsActive("boostButtonFace"));
+    Drag("human:0", FIRST_GENERATOR);
+    WatchAdsAtOnce();
+    bool started = false;
+    Bus().onBoostStart.Add([&] { started = Stat().isBoosting = true; });
+    Tap("boostButton");
+    ASSERT_TRUE(started);
+    Bus().onSetGraphicBoostButton(false);
+    EXPECT_FALSE(IsUsable("boostButtonFace"));
+
+    Stat().boostTimeCount = 5.996f;
+    game->Step();
+    EXPECT_THAT(Items().boostButton->boostTimeCountText->GetText(), testing::MatchesRegex("05:9[79]"));
+}
+
+TEST_F(HudButtonsTest, AForcedModeHoldsOverWhateverRenewsTheButtons) {
+    save.existHumanInfos = {{0}, {0}, {0, FIRST_GENERATOR}};
+    StartWithAdsReady();
+    Wait(2);
+    const auto force = [](ForceMode mode) {
+        Bus().onButtonForceInteractive(UISystem::ALLCONTROLLABLEBUTTON_NAMES, mode);
+        Bus().onChangeCurrentMoney(0);
+        AdMediationManager::Instance().onRewardAdPrepared();
+    };
+    const std::string buttons[] = {"humanAddButton", "autoMergeButton", "batteryIncomeButton", "humanAdsAddButton",
+                                   "boostButtonFace"};
+
+    force(ForceMode::unActive);
+    for (const std::string& button : buttons) EXPECT_FALSE(IsActive(button)) << button;
+    force(ForceMode::unInteractive);
+    for (const std::string& button : buttons) EXPECT_FALSE(IsUsable(button)) << button;
+    force(ForceMode::nonFored);
+    for (const std::string& button : buttons) EXPECT_TRUE(IsUsable(button)) << button;
+
+    Bus().onButtonForceInteractive({"humanAdd"}, ForceMode::unActive);
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Undefined ButtonName!"));
+}
+
+TEST_F(HudButtonsTest, AHubThatJoinsRunAfterRunLeavesNoHandlerBehind) {
+    StartFromSave();
+    const auto handlers = [] {
+        return std::array{Items().batteryIncomeButton->button->onClick.HandlerCount(),
+                          Items().humanAddButton->holdButtonInfo->onPointerDown.HandlerCount(),
+                          AdMediationManager::Instance().onRewardAdPrepared.HandlerCount()};
+    };
+    const std::array before = handlers();
+    SceneObject& screens = *FindActiveObjects("canvases").at(0);
+    UISystem hub(*screens.Get<AllCanvases>(), *screens.Get<ButtonEventListener>());
+    for (int run = 0; run < 3; ++run) {
+        MasterSystem runner(Stat(), {&hub});
+        runner.InitializeAllSystem();
+        runner.SetupAfterLoadSaveData();
+        int intents = 0;
+        runner.gameEvent.onBatteryIncomeButtonPushed.Add([&] { ++intents; });
+        Tap("batteryIncomeButton");
+        EXPECT_EQ(intents, 1);
+        hub.DropSubManagers();
+        EXPECT_EQ(handlers(), before);
+    }
+}
+
+TEST_F(HudButtonsTest, TheUpperHudFadesWhileAHumanIsCarried) {
+    save.existHumanInfos = {{0}};
+    StartFromSave();
+    Wait(2);
+    Bus().onWorkerHold(*Humans().front());
+    Wait(1);
+    EXPECT_NEAR(Items().upperUIsGroup->alpha, 0.25f, 0.01f);
+    Tap("270,500");
+    Wait(1);
+    EXPECT_NEAR(Items().upperUIsGroup->alpha, 1, 0.01f);
+}
+
+TEST_F(HudButtonsTest, NoTwoPlacesOverlapAndAllLieAboveTheBannerOnAnyScreen) {
+    StartFromSave();
+    for (const Vector2& screen : {Vector2(1080, 1920), {1080, 2520}, {1440, 1920}}) {
+        Engine::Current().SetScreenSize(screen);
+        std::vector<Rect> taken;
+        for (const SceneObject* object : Items().Object().Tree()) {
+            if (!object->name.ends_with("Slot") && object->name != "coinUIsParent") continue;
+            SCOPED_TRACE(fmt::format("{} on {} x {}", object->name, screen.x, screen.y));
+            const Vector2 middle = object->transform.Position();
+            const Rect local = object->Get<Widget>()->LocalRect();
+            const Rect place{middle + local.min, middle + local.max};
+            const Rect free{{0, 120}, screen};
+            EXPECT_TRUE(free.Contains(place.min) && free.Contains(place.max));
+            for (const Rect& other : taken) {
+                EXPECT_FALSE(glm::all(glm::lessThan(glm::max(place.min, other.min), glm::min(place.max, other.max))));
+            }
+            taken.push_back(place);
+        }
+        EXPECT_EQ(taken.size(), 17u + 3u);
+    }
+}
+
+}  // namespace
+}  // namespace stickworks
