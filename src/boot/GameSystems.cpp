@@ -9,7 +9,9 @@
 #include "production/batteries/BatteryChargeSystem.h"
 #include "production/generators/PowerGeneratorSystem.h"
 #include "rules/ObjectUnlockSystem.h"
+#include "rules/feedback/TapEffectSystem.h"
 #include "rules/merging/MergeSystem.h"
+#include "ui/AllCanvases.h"
 
 namespace stickworks {
 
@@ -33,7 +35,9 @@ SystemList GameSystems::ListForNewRun() {
 
     // What shows or follows the outcome.
     list.AddSingle(uiSystem);
+    list.AddSingle(gameSoundSystem);
     list.Add<PowerGeneratorSystem>();
+    list.Add<TapEffectSystem>(*main.canvases->mainGameCanvas);
 
     return list;
 }

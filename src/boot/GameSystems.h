@@ -4,6 +4,7 @@
 #include "boot/SystemList.h"
 #include "production/workers/WorkerSystem.h"
 #include "rules/GameRuleSystem.h"
+#include "rules/feedback/GameSoundSystem.h"
 #include "ui/UISystem.h"
 
 namespace stickworks {
@@ -16,6 +17,7 @@ struct GameSystems {
     /// Whose scene objects the systems are given.
     const GameMain& main;
 
+    GameSoundSystem gameSoundSystem{*main.soundFX};
     GameRuleSystem gameRuleSystem;
     WorkerSystem workerSystem;
     UISystem uiSystem{*main.canvases, *main.buttonEventListener};

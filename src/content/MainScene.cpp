@@ -4,6 +4,7 @@
 #include "content/screens/Theme.h"
 #include "content/screens/hud/Hud.h"
 #include "content/stage/World.h"
+#include "content/templates/Feedback.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/runtime/FadeLayer.h"
 
@@ -34,6 +35,7 @@ void BuildMainScene(SceneObject& root) {
     main.soundFX = &root.Add<AudioSource>();
     main.canvases = &screens::BuildCanvases(root);
     main.buttonEventListener = main.canvases->Object().Get<ButtonEventListener>();
+    main.canvases->mainGameCanvas->tapEffectRenderCamera = &BuildTapEffectCamera(root);
     main.fadeLayer = &BuildFadeLayer(root);
 }
 

@@ -11,6 +11,7 @@
 #include "game/world/GameEnvironment.h"
 #include "rules/economy/MoneyManager.h"
 #include "rules/economy/UpgradeManager.h"
+#include "rules/feedback/FlushEffectManager.h"
 #include "rules/merging/AutoMergeManager.h"
 
 namespace stickworks {
@@ -20,6 +21,7 @@ void GameRuleSystem::SetupGameStat() {
     auto& moneyManager = AddSubManager<MoneyManager>();
     AddSubManager<UpgradeManager>(*entityManager, std::bind_front(&MoneyManager::ConsumeMoneyFor, &moneyManager));
     AddSubManager<AutoMergeManager>();
+    AddSubManager<FlushEffectManager>(*entityManager);
     AGameSystemAndManagers::SetupGameStat();
 }
 

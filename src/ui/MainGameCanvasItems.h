@@ -56,6 +56,7 @@ struct MainGameCanvasItems : Attachment {
 
     // The whole screen
 
+    class Camera* tapEffectRenderCamera = nullptr;
     Image* whiteFlushEffect = nullptr;
     /// Fades to the alpha while a human is carried, so that the seats behind it can be seen.
     CanvasGroup* upperUIsGroup = nullptr;

@@ -13,9 +13,10 @@ struct ConfigFile {
 
 /// A file may refer to what the files before it have defined.
 constexpr ConfigFile CONFIG_FILES[] = {
-    {"game", ReadGameConfig},       {"services", ReadServicesConfig},
-    {"humans", ReadHumansConfig},   {"generators", ReadGeneratorsConfig},
-    {"economy", ReadEconomyConfig}, {"hud", ReadHudConfig},
+    {"game", ReadGameConfig},         {"services", ReadServicesConfig},
+    {"humans", ReadHumansConfig},     {"generators", ReadGeneratorsConfig},
+    {"economy", ReadEconomyConfig},   {"hud", ReadHudConfig},
+    {"feedback", ReadFeedbackConfig},
 };
 
 }  // namespace

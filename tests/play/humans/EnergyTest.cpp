@@ -1,0 +1,79 @@
+#include <climits>
+
+#include "framework/util/Lists.h"
+#include "game/components/HumanComponents.h"
+#include "game/components/MachineComponents.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+class EnergyTest : public WorkshopTest {
+protected:
+    void SetUp() override { StartFromSave(); }
+
+    static PowerGeneratorComponent& Bicycle() {
+        return *ComponentOf<PowerGeneratorComponent>(*FindActiveObjects(FIRST_GENERATOR).front());
+    }
+};
+
+TEST_F(EnergyTest, EveryUnitArrivesOnceThoughOnlySomeAreDrawn) {
+    int arrived = 0;
+    Bus().onEnergyTransported.Add([&] { ++arrived; });
+    const int drawn = Resources().maxChargeLineEffect;
+    for (int i = 0; i < drawn + 20; ++i) Bus().onCreateEnergy(Bicycle());
+    EXPECT_EQ(Bicycle().currentChargeLineEffect, drawn);
+
+    Wait(10);
+    EXPECT_EQ(arrived, drawn + 20);
+    EXPECT_EQ(Bicycle().currentChargeLineEffect, 0);
+}
+
+TEST_F(EnergyTest, ABusySpotTakesNoChargeAndEachFullBatteryPaysOnce) {
+    const int spots = CountOf(Bicycle().Target<ChargerComponent>()->batterySpots);
+    const int before = Stat().money;
+    for (int i = 0; i < 1000; ++i) Bus().onEnergyTransported(Bicycle());
+
+    Wait(2.1);
+    EXPECT_EQ(Stat().money, before);
+    Wait(0.3);
+    EXPECT_EQ(Stat().money, before + spots * Stat().batterySold);
+}
+
+TEST_F(EnergyTest, ALoneHumanWaitsOnAMachineThatNeedsTwo) {
+    Bus().onSpawnHuman(nullptr, false, true);
+    Wait(2);
+    Bicycle().minimumRequireHuman = 2;
+    Drag("human:0", FIRST_GENERATOR);
+    Wait(3);
+
+    EXPECT_EQ(Bicycle().currentWorkHumanNum, 1);
+    EXPECT_EQ(Bicycle().energyCreateCounter, 0);
+    EXPECT_GE(Humans().front()->stamina, Humans().front()->maxStamina);
+}
+
+TEST_F(EnergyTest, BalancesStopAtTheLargestAmount) {
+    for (int i = 0; i < 2; ++i) {
+        Bus().onGetMoney(INT_MAX, {});
+        Bus().onGetScrew(INT_MAX);
+        Bus().onGetLoopDiamond(INT_MAX, true);
+    }
+    Restart();
+    ASSERT_TRUE(WaitUntil(LoadedRun));
+    for (const int balance : {Stat().money, Stat().lifeTimeMoney, Stat().currentScrew, Stat().loopDiamond}) {
+        EXPECT_EQ(balance, INT_MAX);
+    }
+}
+
+TEST_F(EnergyTest, OnlyAQuickLevelStrokeIsASwipe) {
+    std::vector<SwipeDirection> swipes;
+    Bus().onSwiped.Assign([&](SwipeDirection direction) { swipes.push_back(direction); });
+    for (const char* end : {"130,600", "350,600", "450,680", "450,605"}) {
+        Drag("290,600", end);
+        Wait(0.5);
+    }
+    EXPECT_THAT(swipes, testing::ElementsAre(SwipeDirection::Left, SwipeDirection::Right));
+}
+
+}  // namespace
+}  // namespace stickworks
