@@ -148,6 +148,10 @@ Shape Disc(float radius, int sides) {
     return Lathe({{radius, 0}, {0, 0}}, sides);
 }
 
+Shape Decal(const Outline& outline) {
+    return Fill(CounterClockwise(outline)).Turned(-90, 0, 0).Scaled({1, 1, -1});
+}
+
 Shape Cylinder(float radius, float height, float bevel, int sides) {
     const float inner = radius - bevel;
     return Lathe({{0, 0}, {inner, 0}, {radius, bevel}, {radius, height - bevel}, {inner, height}, {0, height}}, sides);

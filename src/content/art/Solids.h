@@ -22,6 +22,8 @@ Shape Torus(float radius, float thickness, int sides = 24, int tubeSides = 6);
 /// One face that looks up, with texture coordinates from 0 to 1 along x and z.
 Shape Plane(const Vector2& size, int cells = 1);
 Shape Disc(float radius, int sides = 24);
+/// A closed outline in the xz plane, as one face that looks up.
+Shape Decal(const Outline& outline);
 
 // Standing on y = 0
 

@@ -19,7 +19,7 @@ Shape ShedRoof() {
     Shape slope;
     for (int row = 0; row < 4; ++row) {
         const Color color = row % 2 == 0 ? RED : Rgb(0xFF7472);
-        slope += RoundedBox({0.46f, 0.1f, 1.9f}, 0.04f, 1).Turned(0, 0, 7).At(0.2f + 0.39f * row, 0, 0).Painted(color);
+        slope += Box({0.46f, 0.1f, 1.9f}).Turned(0, 0, 7).At(0.2f + 0.39f * row, 0, 0).Painted(color);
     }
     return slope.Turned(0, 0, -31).Mirrored() + Rod(FORWARD * -0.93f, FORWARD * 0.93f, 0.09f).Painted(WHITE);
 }
@@ -27,16 +27,21 @@ Shape ShedRoof() {
 /// Its front, in the xy plane.
 Shape ShedFront() {
     const auto panel = [](const Vector2& size, float depth, const Color& color) {
-        return Extrude(RoundedRectangle(size, 0.07f, 2), depth).Painted(color);
+        return Decal(RoundedRectangle(size, 0.07f, 2)).Turned(90, 0, 0).At(0, 0, depth / 2).Painted(color);
     };
     const Shape door = panel({0.94f, 1.1f}, 0.06f, WHITE) + panel({0.37f, 0.98f}, 0.1f, BLUE).InRow(2, RIGHT * 0.4f) +
-                       Sphere(0.035f, 5).At(0.08f, 0, 0.07f).Mirrored().Painted(COIN);
-    const Shape window =
-        panel({0.46f, 0.5f}, 0.06f, WHITE) +
-        Box({0.15f, 0.17f, 0.08f}).InRow(2, RIGHT * 0.19f).InRow(2, UP * 0.21f).Painted(Rgb(0x7FCBFF)) +
-        Box({0.5f, 0.12f, 0.16f}).At(0, -0.33f, 0.06f).Painted(WOOD) +
-        Sphere(0.07f, 5).InRow(3, RIGHT * 0.15f).At(0, -0.24f, 0.08f).Painted(PINK);
-    const Shape emblem = Extrude(Gear(8, 0.22f, 0.16f), 0.1f).Painted(COIN) + panel({0.14f, 0.14f}, 0.12f, INK);
+                       Disc(0.035f, 6).Turned(90, 0, 0).At(0.08f, 0, 0.07f).Mirrored().Painted(COIN);
+    const Shape window = panel({0.46f, 0.5f}, 0.06f, WHITE) +
+                         Plane({0.15f, 0.17f})
+                             .Turned(90, 0, 0)
+                             .At(0, 0, 0.04f)
+                             .InRow(2, RIGHT * 0.19f)
+                             .InRow(2, UP * 0.21f)
+                             .Painted(Rgb(0x7FCBFF)) +
+                         Box({0.5f, 0.12f, 0.16f}).At(0, -0.33f, 0.06f).Painted(WOOD) +
+                         Dome(0.08f, 5).InRow(3, RIGHT * 0.15f).At(0, -0.27f, 0.08f).Painted(PINK);
+    const Shape emblem =
+        Decal(Gear(8, 0.22f, 0.16f)).Turned(90, 0, 0).At(0, 0, 0.04f).Painted(COIN) + panel({0.14f, 0.14f}, 0.12f, INK);
     return door.At(0, 0.52f, 0) + window.At(0.84f, 0.72f, 0).Mirrored() + emblem.At(0, 1.4f, 0);
 }
 
@@ -45,8 +50,9 @@ Shape Shed() {
     const Shape chimney = Box({0.32f, 0.8f, 0.32f}).At(0, -0.45f, 0).Painted(Rgb(0xD9DFEC)) +
                           Box({0.42f, 0.12f, 0.42f}).At(0, -0.07f, 0).Painted(STEEL) +
                           Plane({0.24f, 0.24f}).Painted(INK);
-    return walls.Painted(Rgb(0xFFF1D2)) + ShedFront().At(0, 0, 0.85f) + ShedRoof().At(0, 2.03f, -0.04f) +
-           chimney.At(CHIMNEY_TOP) + Slab({1.3f, 0.07f, 0.5f}, 0.1f, 0.02f).At(0, 0, 1.05f).Painted(Rgb(0xD9DFEC));
+    return (walls.Painted(Rgb(0xFFE9B8)) + ShedFront().At(0, 0, 0.85f)).Glowing(0.4f) +
+           ShedRoof().At(0, 2.03f, -0.04f) + chimney.At(CHIMNEY_TOP) +
+           Slab({1.3f, 0.07f, 0.5f}, 0.1f, 0.02f).At(0, 0, 1.05f).Painted(Rgb(0xD9DFEC));
 }
 
 Shape Duck() {
@@ -121,7 +127,7 @@ void Woods(Landscape& land) {
          {Vector2(6.6f, -10.8f), {1.2f, -13.2f}, {5.2f, -13.8f}, {-3.4f, -13.9f}, {-5.6f, -14.2f}, {0.1f, -16.4f}}) {
         land.Grow(Plant::Tree, at, 1.1f);
     }
-    for (const Vector2& at : {Vector2(3.6f, -9.5f), {-3.5f, -9.5f}, {5.8f, -9.5f}, {2, -16.8f}, {-1.8f, -16}}) {
+    for (const Vector2& at : {Vector2(3.6f, -9.9f), {-3.5f, -9.9f}, {5.7f, -9.9f}, {2, -16.8f}, {-1.8f, -16}}) {
         land.Grow(Plant::Bush, at);
     }
     land.Meadow({{-7, -18}, {7, -10}}, 24);
@@ -146,29 +152,31 @@ void Verges(Landscape& land) {
         land.Meadow({{4.5f * side, -7}, {7.8f * side, -0.9f}}, 12);
         land.Meadow({{4.3f * side, 1.2f}, {7.8f * side, 8}}, 12);
         land.Meadow({{2.7f * side, -4.2f}, {4.2f * side, -3.2f}}, 3);
-        land.Meadow({{1.4f * side, 3.7f}, {4.2f * side, 4.4f}}, 5);
+        land.Meadow({{1.4f * side, 3.5f}, {4.2f * side, 4.6f}}, 5);
     }
     land.Butterfly({-3.4f, -3.4f}, YELLOW);
 }
 
-/// Behind the tray and the buttons, and between them on a tall screen.
+/// Mostly behind the tray and the buttons, until a tall screen moves those down.
 void Foreground(Landscape& land) {
-    land.Put(Pond(), {-2.5f, 9.2f});
-    land.Put(LogPile(), {2.2f, 9}, -20);
-    land.Put(Stump(), {3.3f, 9.5f});
+    land.Put(HayBale(), {-2.1f, 5.7f}, 20);
+    land.Put(Rock(0.7f), {-3.3f, 5.9f});
+    land.Put(LogPile(), {2.1f, 5.8f}, -20);
+    land.Put(Stump(), {3.3f, 5.6f});
+    land.Meadow({{-3.8f, 6.2f}, {-1.1f, 6.6f}}, 3);
     for (const Vector2& at : {Vector2(4.4f, 8.2f), {-4.6f, 7.9f}, {1.6f, 11.6f}, {-3.4f, 12.4f}, {3.8f, 13.2f}}) {
         land.Grow(Plant::Bush, at);
     }
     land.Grow(Plant::Tree, {5.8f, 10.6f});
     land.Grow(Plant::FruitTree, {-5.6f, 11.2f});
-    land.Meadow({{1.1f, 7.4f}, {7, 14}}, 14);
-    land.Meadow({{-7, 10.4f}, {-1.1f, 14}}, 10);
+    land.Meadow({{1.1f, 7.4f}, {7, 14}}, 8);
+    land.Meadow({{-7, 10.4f}, {-1.1f, 14}}, 6);
 }
 
 void GardenUntilLevel1(Landscape& land) {
-    land.Put(Picnic(), {-2.7f, 2.3f}, 10);
-    land.Put(VegetableBed(), {3, -1.8f});
-    land.Put(Pond(), {-3, -1.8f});
+    land.Put(Picnic(), {-2.6f, 2.5f}, 10);
+    land.Lay(VegetableBed(), {3, -1.8f});
+    land.Lay(Pond(), {-3, -1.8f});
     land.Butterfly({2.8f, -1.6f}, ORANGE);
 }
 

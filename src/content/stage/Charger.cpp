@@ -25,7 +25,7 @@ constexpr float CART_FLOOR = 0.22f;
 constexpr float CART_RIM = 0.5f;
 
 Shape Body(int spots, float width) {
-    const Shape socket = Torus(BATTERY_RADIUS + 0.025f, 0.05f, 14, 5).Painted(STEEL).Glossy() +
+    const Shape socket = Torus(BATTERY_RADIUS + 0.025f, 0.05f, 12, 4).Painted(STEEL).Glossy() +
                          Disc(BATTERY_RADIUS, 10).At(0, 0.01f, 0).Painted(INK);
     const Shape panel = Extrude(RoundedRectangle({0.54f, 0.36f}, 0.08f, 2), 0.04f).Painted(SLATE);
     return Slab({width + 0.14f, 0.12f, 2 * FRONT + 0.14f}, 0.2f).Painted(INK) +
@@ -50,26 +50,24 @@ ChargeLine Spot(Part spot, float fillMax) {
 }
 
 Shape CartShape(float width) {
-    const auto coin = [](float radius) {
-        return (Cylinder(radius, radius * 0.3f, radius * 0.06f, 10).Painted(COIN) +
-                Disc(radius * 0.66f, 10).At(0, radius * 0.31f, 0).Painted(Rgb(0xF5A623)))
-            .Glossy();
-    };
+    const Shape coin =
+        (Disc(0.17f, 10).Painted(Rgb(0xE08F1B)) + Disc(0.135f, 10).At(0, 0.015f, 0).Painted(YELLOW)).Glowing(0.4f);
     const auto wall = [](float length) {
         return Box({length, CART_RIM - 0.14f, 0.08f}).At(0, CART_RIM / 2 + 0.07f, 0).Painted(RED) +
                Rod({-length / 2, CART_RIM, 0}, {length / 2, CART_RIM, 0}, 0.07f).Painted(WHITE);
     };
-    const Shape wheel = Cylinder(0.2f, 0.1f, 0.03f, 10).Painted(INK).Turned(0, 0, -90);
+    const Shape wheel = Cylinder(0.2f, 0.1f, 0, 10).Painted(INK).Turned(0, 0, -90);
 
     Shape cart = wall(width).At(0, 0, CART_DEPTH / 2).Mirrored(FORWARD) +
                  wall(CART_DEPTH).Turned(0, 90, 0).At(width / 2, 0, 0).Mirrored() +
                  wheel.At(width / 2 + 0.04f, 0.2f, 0.42f).Mirrored().Mirrored(FORWARD) +
-                 Box({width, 0.08f, CART_DEPTH}).At(0, CART_FLOOR - 0.04f, 0).Painted(Rgb(0xE9A227));
+                 Box({width, 0.08f, CART_DEPTH}).At(0, CART_FLOOR - 0.04f, 0).Painted(Rgb(0xC77D1E));
     Random scatter(7);
-    const Vector3 reach{width / 2 - 0.22f, 0.04f, CART_DEPTH / 2 - 0.22f};
-    for (int i = 0; i < 20; ++i) {
-        const Vector3 tilt = scatter.InBox({-5, 0, -20}, {30, 0, 20});
-        cart += coin(0.16f).Turned(Euler(tilt)).At(scatter.InBox(-reach, reach) + UP * (CART_FLOOR + 0.05f));
+    for (const float z : {-0.45f, -0.17f, 0.11f, 0.39f}) {
+        for (float x = 0.25f - width / 2; x < width / 2 - 0.2f; x += 0.285f) {
+            const Vector3 jitter = scatter.InBox({-0.05f, 0.07f, -0.07f}, {0.05f, 0.12f, 0.07f});
+            cart += coin.Turned(Euler(scatter.InBox({5, 0, -18}, {28, 0, 18}))).At(Vector3(x, CART_FLOOR, z) + jitter);
+        }
     }
     return cart;
 }

@@ -55,6 +55,10 @@ void Landscape::Put(const Shape& prop, const Vector2& at, float yaw) {
     props += prop.Turned(0, yaw, 0).At(OnGround(at));
 }
 
+void Landscape::Lay(const Shape& prop, const Vector2& at) {
+    flats += prop.At(OnGround(at));
+}
+
 void Landscape::Grow(Plant plant, const Vector2& at, float size) {
     Grow(plant, at, size, chance.Pick(GREENS));
 }
@@ -88,11 +92,12 @@ void Landscape::Butterfly(const Vector2& at, const Color& color) {
 
 void Landscape::Finish() const {
     if (!props.vertices.empty()) root.Child("props", props);
+    if (!flats.vertices.empty()) root.Child("flats", flats).WithoutShadow();
     if (!growth.vertices.empty()) root.Child("growth", growth, InTheWind(0.14f)).WithoutShadow();
 }
 
 void AddChimneySmoke(Part part) {
-    part.Turned(0, 0, 25).Add<ParticleSystem>(ParticleSettings{
+    part.Turned(0, 0, 55).Add<ParticleSystem>(ParticleSettings{
         .rate = 2.2f,
         .loop = true,
         .coneAngle = 12,

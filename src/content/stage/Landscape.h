@@ -5,7 +5,7 @@
 
 namespace stickworks {
 
-/// Dresses a part of an area in a few draws: props are merged into one mesh and low growth into another, while trees
+/// Dresses a part of an area in a few draws: props, flat things and low growth are merged into a mesh each, while trees
 /// are instances, which are left out when they are off the screen. Points are (x, z) on the ground. What it leaves
 /// to chance comes out the same in every run.
 class Landscape {
@@ -15,6 +15,8 @@ public:
     explicit Landscape(Part root) : root(root) {}
 
     void Put(const Shape& prop, const Vector2& at = {}, float yaw = 0);
+    /// For what is too flat to cast a shadow.
+    void Lay(const Shape& prop, const Vector2& at);
     /// It sways in the wind. Without a colour its leaves are one of a few greens.
     void Grow(Plant plant, const Vector2& at, float size = 1);
     void Grow(Plant plant, const Vector2& at, float size, const Color& leaves);
@@ -29,6 +31,7 @@ public:
 private:
     Part root;
     Shape props;
+    Shape flats;
     Shape growth;
     Random chance{1};
 };

@@ -21,8 +21,9 @@ using screens::Caption, screens::Icon, screens::IconCaption, screens::Node, scre
 constexpr Vector3 COVER_SIZE{PLOT_SIZE.x - 0.2f, 0.07f, PLOT_SIZE.z - 0.2f};
 
 Shape TrafficCone() {
-    return Slab({0.3f, 0.04f, 0.3f}, 0.05f, 0.01f).Painted(ORANGE) + Cone(0.12f, 0.03f, 0.36f, 10).Painted(ORANGE) +
-           Cone(0.092f, 0.068f, 0.1f, 10).At(0, 0.14f, 0).Painted(WHITE);
+    return Box({0.3f, 0.08f, 0.3f}).Painted(ORANGE) +
+           Lathe({{0.12f, 0}, {0.03f, 0.36f}, {0, 0.36f}}, 8).Painted(ORANGE) +
+           Lathe({{0.092f, 0.14f}, {0.068f, 0.24f}}, 8).Painted(WHITE);
 }
 
 /// A blueprint with a dashed outline, laid over the plate.
@@ -37,14 +38,14 @@ Shape Cover() {
 /// Everything starts hidden; the unlock system shows what applies.
 void AddLabels(Part root, UnlockRequireObject& sign) {
     const Node canvas = WorldCanvas(root.Child("labels").At(0, 0.6f, 0.5f).Object(), "canvas");
-    Icon(canvas, "lockIcon", "Padlock").Sized({96, 96}).Bind(sign.lockIconRenderer).Hidden();
+    Icon(canvas, "lockIcon", "lock").Sized({96, 96}).Bind(sign.lockIconRenderer).Hidden();
     Icon(canvas, "humanIcon", "").Sized({130, 130}).Bind(sign.humanIconRenderer).Hidden();
 
-    const Node ad = Icon(canvas, "adIcon", "Ad").Sized({104, 104}).Bind(sign.adsIconRenderer).Hidden();
+    const Node ad = Icon(canvas, "adIcon", "ad").Sized({104, 104}).Bind(sign.adsIconRenderer).Hidden();
     Caption(ad, "count", "", 52).At(Align::BOTTOM_RIGHT, {36, -14}, {70, 70}).Bind(sign.requireAdsCountText);
 
     // The text sizes itself, so the line that it would stretch with has no size.
-    const Node price = IconCaption(canvas, "price", "Coin", "", 56);
+    const Node price = IconCaption(canvas, "price", "coin", "", 50);
     price["text/icon"].Bind(sign.coinIconRenderer);
     price["text"].Bind(sign.requireMoneyText).Hidden();
 }

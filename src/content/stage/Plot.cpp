@@ -56,7 +56,7 @@ EntityComponent& Machine(Part plot, const std::string& name, const ConfigNode& c
 EntityComponent& BuildPlot(const Area& area, const PlotPlan& plan) {
     const ConfigNode config = ConfigNode::File("stage")["generators"][plan.name];
     const Part level = area.Level(plan.level);
-    const Part plot = level.Child("plot", Plate(plan.color)).At(plan.position.x, 0, plan.position.y);
+    const Part plot = level.Child(plan.name + "_Plot", Plate(plan.color)).At(plan.position.x, 0, plan.position.y);
 
     EntityComponent& machine = Machine(plot, plan.name, config);
     auto& generator = *machine.GetComponent<PowerGeneratorComponent>();

@@ -13,7 +13,12 @@ constexpr Color STEM = Rgb(0x4DB25A);
 
 /// Cool underneath and warm on top, whatever tint it takes.
 Shape Leafy(const Shape& leaves) {
-    return leaves.Shaded(Rgb(0x8FBCC4), Rgb(0xFFFFE6)).Glossy(0.15f);
+    return leaves.Shaded(Rgb(0xB4C8D4), Rgb(0xFFFFEC)).Glossy(0.1f).Glowing(0.22f);
+}
+
+/// A ball without the underside, which the camera never sees.
+Shape Crown(float radius, int sides) {
+    return Lathe(Arc({}, radius, -50, 90, sides / 2), sides);
 }
 
 Shape Trunk(float height) {
@@ -28,27 +33,27 @@ Shape Log(float radius, float length) {
 }  // namespace
 
 Shape Tree() {
-    return Trunk(1.2f) + Leafy(Sphere(0.76f, 13).At(0, 1.85f, 0) + Sphere(0.54f, 10).At(0.48f, 1.35f, 0.14f) +
-                               Sphere(0.5f, 10).At(-0.48f, 1.4f, 0.2f));
+    return Trunk(1.2f) + Leafy(Crown(0.76f, 13).At(0, 1.85f, 0) + Crown(0.54f, 10).At(0.48f, 1.35f, 0.14f) +
+                               Crown(0.5f, 10).At(-0.48f, 1.4f, 0.2f));
 }
 
 Shape FruitTree() {
     constexpr float CROWN = 0.88f;
     Shape fruit;
     for (const Vector2& angles : {Vector2(-20, -35), {-12, 25}, {-48, 5}, {-50, 75}, {-72, -70}, {-25, -80}}) {
-        fruit += Sphere(0.1f, 6).At(FORWARD * CROWN).Turned(angles.x, angles.y, 0);
+        fruit += Dome(0.11f, 6).Turned(90, 0, 0).At(FORWARD * (CROWN - 0.02f)).Turned(angles.x, angles.y, 0);
     }
-    return Trunk(1.1f) + (Leafy(Sphere(CROWN, 15)) + fruit.Painted(RED).Glossy().Untinted()).At(0, 1.65f, 0);
+    return Trunk(1.1f) + (Leafy(Crown(CROWN, 15)) + fruit.Painted(RED).Glossy().Untinted()).At(0, 1.65f, 0);
 }
 
 Shape Pine() {
-    const Shape tier = Lathe({{0.55f, 0}, {0.85f, 0.08f}, {0.82f, 0.22f}, {0.08f, 1.25f}, {0, 1.3f}}, 11);
+    const Shape tier = Lathe({{0.8f, 0.05f}, {0.84f, 0.2f}, {0, 1.32f}}, 11);
     return Trunk(0.7f) +
            Leafy(tier.At(0, 0.5f, 0) + tier.Scaled(0.8f).At(0, 1.15f, 0) + tier.Scaled(0.6f).At(0, 1.8f, 0));
 }
 
 Shape Bush() {
-    const auto clump = [](float radius) { return Lathe(Arc(UP * radius * 0.45f, radius, -30, 90, 4), 10); };
+    const auto clump = [](float radius) { return Lathe(Arc(UP * radius * 0.45f, radius, -30, 90, 3), 9); };
     return Leafy(clump(0.46f) + clump(0.33f).At(0.42f, 0, 0.12f) + clump(0.3f).At(-0.4f, 0, 0.16f));
 }
 
@@ -58,7 +63,7 @@ Shape Tuft() {
 }
 
 Shape Flower(const Color& petals) {
-    const Shape head = Disc(0.052f, 5).At(0.062f, 0, 0).Around(5).Painted(petals) +
+    const Shape head = Decal(Gear(5, 0.12f, 0.06f)).Painted(petals) +
                        Disc(0.042f, 5).At(0, 0.01f, 0).Painted(petals == YELLOW ? ORANGE : COIN);
     return Lathe({{0.025f, 0}, {0, 0.2f}}, 3).Painted(STEM) + head.Turned(25, 0, 0).At(0, 0.2f, 0);
 }
@@ -116,6 +121,7 @@ Shape Fence(const Vector2& from, const Vector2& to) {
     const Vector2 middle = (from + to) / 2.f;
     return (picket.InRow(gaps + 1, RIGHT * length / static_cast<float>(gaps)) + rails)
         .Painted(WHITE)
+        .Glowing(0.35f)
         .Turned(0, glm::degrees(std::atan2(from.y - to.y, to.x - from.x)), 0)
         .At(middle.x, 0, middle.y);
 }

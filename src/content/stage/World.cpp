@@ -19,8 +19,8 @@ using namespace Palette;
 constexpr float FLOOR_THICKNESS = 0.1f;
 constexpr Vector2 GROUND_SIZE{12 * AREA_SPACING, 60};
 /// Where humans may stand on the tray.
-constexpr Vector2 TRAY_ROOM{6.8f, 1.9f};
-constexpr Vector3 TRAY_POSITION{0, 3, 9.05f};
+constexpr Vector2 TRAY_ROOM{6.8f, 1.8f};
+constexpr Vector3 TRAY_POSITION{0, 3, 8.78f};
 
 Camera& AddCamera(Part part, float fieldOfView) {
     Camera& camera = part.Add<Camera>();
@@ -51,7 +51,7 @@ Camera& MapCamera(Part root) {
 /// A padded play mat in a white frame, with its surface at y = 0.
 Shape TrayShape() {
     constexpr Vector2 MAT = TRAY_ROOM + Vector2(0.7f, 0.55f);
-    constexpr Color MAT_COLOR = Rgb(0xCFE4FB);
+    constexpr Color MAT_COLOR = Rgb(0xB9DAFB);
 
     std::vector<Vector3> rim;
     for (const Vector2& point : RoundedRectangle(MAT + 0.1f, 0.45f, 5)) rim.emplace_back(point.x, 0.02f, point.y);
@@ -60,12 +60,11 @@ Shape TrayShape() {
     rim.insert(rim.begin(), {0, rim.front().y, rim.front().z});
     rim.push_back(rim.front());
 
-    const Shape pad = Extrude(RoundedRectangle({0.66f, 0.66f}, 0.14f, 2), 0.02f).Turned(90, 0, 0);
-    const Shape stud = Sphere(0.055f, 6).Painted(WHITE).Glowing(0.6f);
-    return Slab({MAT.x + 0.36f, 0.34f, MAT.y + 0.36f}, 0.58f, 0.08f).At(0, -0.38f, 0).Painted(BLUE).Glossy() +
+    const Shape pad = Decal(RoundedRectangle({0.66f, 0.63f}, 0.14f, 2));
+    return Slab({MAT.x + 0.36f, 0.26f, MAT.y + 0.36f}, 0.58f, 0.08f).At(0, -0.3f, 0).Painted(BLUE).Glossy() +
            Plane(MAT - 0.1f).At(0, -0.02f, 0).Painted(MAT_COLOR) +
-           pad.InRow(10, RIGHT * 0.72f).InRow(3, FORWARD * 0.72f).At(0, -0.01f, 0).Painted(Lighter(MAT_COLOR, 0.45f)) +
-           Sweep(rim, 0.13f, 8).Painted(WHITE).Glossy() + stud.InRow(9, RIGHT * 0.8f).At(0, -0.22f, MAT.y / 2 + 0.17f);
+           pad.InRow(10, RIGHT * 0.72f).InRow(3, FORWARD * 0.69f).At(0, -0.01f, 0).Painted(Lighter(MAT_COLOR, 0.45f)) +
+           Sweep(rim, 0.13f, 8).Painted(WHITE).Glossy();
 }
 
 Collider& Tray(Part camera) {

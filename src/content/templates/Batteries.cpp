@@ -51,7 +51,7 @@ void BeltBattery(Part root) {
 }
 
 void EnergyPacket(Part root) {
-    const auto bead = [] { return Sphere(0.1f, 8).Shaded(COIN, Rgb(0xFFFBD0)).Glowing(); };
+    const auto bead = [] { return Sphere(0.1f, 7).Shaded(Rgb(0xFF5A00), Rgb(0xFFE14A)).Glowing(0.8f).Glossy(); };
     root.Showing(SharedMesh("energyPacket", bead)).WithoutShadow().Add<EntityComponent>();
 }
 

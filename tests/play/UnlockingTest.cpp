@@ -1,0 +1,115 @@
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/MachineComponents.h"
+#include "game/data/UnlockRequireInfos.h"
+#include "game/world/GameEnvironment.h"
+#include "game/world/UnlockRequireObject.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+constexpr const char* TUTORIAL_MACHINE = "Init_RoomRunner";
+/// Both wait for the tutorial's machine. The first reveals the last level.
+constexpr const char* MONEY_MACHINE = "Init_Pump";
+constexpr const char* AD_MACHINE = "Init_HamsterCauge";
+constexpr const char* HUMAN_MACHINE = "Init_Seesaw";
+constexpr double OPENING_TIME = 2.3;
+
+class UnlockingTest : public WorkshopTest {
+protected:
+    UnlockingTest() {
+        save.areaLevels["Init"] = 1;
+        basicSave.money = 900'000;
+    }
+
+    static EntityComponent& Machine(const std::string& name) {
+        return *Stat().gameEnvironment->FindMachine([&](auto& machine) { return machine.Object().name == name; });
+    }
+    static ObjectLockComponent& Lock(const std::string& name) {
+        return *Machine(name).GetComponent<ObjectLockComponent>();
+    }
+    static UnlockRequireObject& Sign(const std::string& name) { return *Lock(name).unlockRequireObject; }
+    template <class Kind>
+    static Kind& Requirement(const std::string& name) {
+        return dynamic_cast<Kind&>(*Sign(name).unlockRequireInfo.data);
+    }
+    static bool IsOpen(const std::string& name) {
+        return !Lock(name).locked && IsActive(name) && !Sign(name).Object().IsActive() &&
+               Machine(name).GetTransform().LocalScale() == ONE;
+    }
+    void TapSign(const std::string& name, double thenWait = OPENING_TIME) {
+        Tap(name + "_Plot/lockSign");
+        Wait(thenWait);
+    }
+};
+
+TEST_F(UnlockingTest, ASignWaitsItsTurnIsPaidOnceAndStaysOpen) {
+    StartFromSave();
+    TapSign(MONEY_MACHINE);
+    EXPECT_FALSE(IsActive(MONEY_MACHINE));
+    EXPECT_EQ(Stat().money, basicSave.money);
+
+    TapSign(TUTORIAL_MACHINE, 0);
+    TapSign(TUTORIAL_MACHINE);
+    EXPECT_TRUE(IsOpen(TUTORIAL_MACHINE));
+    EXPECT_EQ(basicSave.money - Stat().money,
+              Requirement<UnlockRequireInfo_Money>(TUTORIAL_MACHINE).requireMoneyAmount);
+
+    // Paid for is open, even if the game ends before the machine has grown.
+    TapSign(MONEY_MACHINE, 0.1);
+    Kill();
+    Play();
+    EXPECT_TRUE(IsOpen(MONEY_MACHINE));
+    EXPECT_EQ(Stat().currentArea->currentLevel, 2);
+}
+
+TEST_F(UnlockingTest, TheTutorialsSignNeedsItsReleaseAndThenTheMoney) {
+    save.tutorialState = TutorialState::Merge;
+    StartFromSave();
+    TapSign(TUTORIAL_MACHINE);
+    EXPECT_TRUE(Sign(TUTORIAL_MACHINE).IsHeldBack());
+
+    Bus().onUnlockInTutorial();
+    const int money = std::exchange(Stat().money, 1);
+    TapSign(TUTORIAL_MACHINE);
+    EXPECT_TRUE(Lock(TUTORIAL_MACHINE).locked);
+
+    Stat().money = money;
+    TapSign(TUTORIAL_MACHINE);
+    EXPECT_TRUE(IsOpen(TUTORIAL_MACHINE));
+}
+
+TEST_F(UnlockingTest, AnAdSignCountsOnlyRewardedViews) {
+    save.machineUnlockStatuses[TUTORIAL_MACHINE] = false;
+    StartFromSave();
+    Requirement<UnlockRequireInfo_Ads>(AD_MACHINE).requireAdsCount = 2;
+    bool watched = false;
+    Bus().onPlayRewardAd.Assign([&](const std::function<void()>& reward, RewardAdsType) {
+        if (watched) reward();
+    });
+
+    TapSign(AD_MACHINE);
+    watched = true;
+    TapSign(AD_MACHINE);
+    EXPECT_TRUE(Lock(AD_MACHINE).locked);
+    EXPECT_EQ(Saved().rewardAdsCounter[AD_MACHINE], 1);
+    TapSign(AD_MACHINE);
+    EXPECT_TRUE(IsOpen(AD_MACHINE));
+}
+
+TEST_F(UnlockingTest, AHumanSignOpensFreeForHisLevelOrABetterOne) {
+    save.areaLevels["Init"] = 2;
+    StartFromSave();
+    const int level =
+        Resources().GetIndexOfStickManLevel(&Requirement<UnlockRequireInfo_Human>(HUMAN_MACHINE).requireHumanType);
+
+    for (const int best : {level - 1, level + 1}) {
+        Stat().currentMaxHumanLevelOnField = best;
+        TapSign(HUMAN_MACHINE);
+        EXPECT_EQ(IsOpen(HUMAN_MACHINE), best > level);
+        EXPECT_EQ(Stat().money, basicSave.money);
+    }
+}
+
+}  // namespace
+}  // namespace stickworks
