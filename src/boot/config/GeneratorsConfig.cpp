@@ -1,22 +1,50 @@
 #include "boot/config/ConfigReaders.h"
 #include "production/generators/GeneratorFunc_Bicycle.h"
+#include "production/generators/GeneratorFunc_Blanco.h"
+#include "production/generators/GeneratorFunc_ConveyorHandle.h"
+#include "production/generators/GeneratorFunc_HamsterCauge.h"
+#include "production/generators/GeneratorFunc_HandleCrank.h"
+#include "production/generators/GeneratorFunc_Pump.h"
+#include "production/generators/GeneratorFunc_RoomRunner.h"
+#include "production/generators/GeneratorFunc_RotateFurnace.h"
+#include "production/generators/GeneratorFunc_Seesaw.h"
+#include "production/generators/GeneratorFunc_Windmill.h"
 
 namespace stickworks {
 namespace {
 
+using GeneratorFuncRef = std::shared_ptr<const AGeneratorFunc>;
+
 template <class Func>
-std::shared_ptr<const AGeneratorFunc> Make() {
+GeneratorFuncRef Make(const ConfigNode&) {
     return std::make_shared<Func>();
 }
 
-constexpr std::pair<std::string_view, std::shared_ptr<const AGeneratorFunc> (*)()> GENERATOR_FUNCS[] = {
+GeneratorFuncRef MakeHamsterCauge(const ConfigNode& kind) {
+    return std::make_shared<GeneratorFunc_HamsterCauge>(kind["hamsterCaugeRotateSpeed"].Float());
+}
+
+GeneratorFuncRef MakeRotateFurnace(const ConfigNode& kind) {
+    return std::make_shared<GeneratorFunc_RotateFurnace>(kind["rotateFurnaceRotateSpeed"].Float());
+}
+
+constexpr std::pair<std::string_view, GeneratorFuncRef (*)(const ConfigNode&)> GENERATOR_FUNCS[] = {
     {"GeneratorFunc_Bicycle", Make<GeneratorFunc_Bicycle>},
+    {"GeneratorFunc_RoomRunner", Make<GeneratorFunc_RoomRunner>},
+    {"GeneratorFunc_Pump", Make<GeneratorFunc_Pump>},
+    {"GeneratorFunc_HamsterCauge", MakeHamsterCauge},
+    {"GeneratorFunc_Seesaw", Make<GeneratorFunc_Seesaw>},
+    {"GeneratorFunc_RotateFurnace", MakeRotateFurnace},
+    {"GeneratorFunc_Blanco", Make<GeneratorFunc_Blanco>},
+    {"GeneratorFunc_HandleCrank", Make<GeneratorFunc_HandleCrank>},
+    {"GeneratorFunc_Windmill", Make<GeneratorFunc_Windmill>},
+    {"GeneratorFunc_ConveyorHandle", Make<GeneratorFunc_ConveyorHandle>},
 };
 
 void ReadKind(const ConfigNode& node, const std::string& name, GeneratorType& kind) {
     kind.generatorName = name;
     kind.workerAnimationName = node["workerAnimationName"].String();
-    kind.generatorFunc = ReadByName(node["generatorFunc"], GENERATOR_FUNCS)();
+    kind.generatorFunc = ReadByName(node["generatorFunc"], GENERATOR_FUNCS)(node);
     kind.upgradable = node.Has("upgrade");
     if (!kind.upgradable) return;
     kind.upgradeData.icon = node["upgrade"]["icon"].AsAsset<Sprite>();

@@ -1,41 +1,85 @@
-#include "content/art/stickman/WorkPoses.h"
-#include "content/stage/generators/Generators.h"
+#include "content/art/stickman/StickMan.h"
+#include "content/stage/generators/Rig.h"
+#include "engine/scene/Script.h"
+#include "game/components/HumanComponents.h"
 
-namespace stickworks {
+namespace stickworks::Generators {
 namespace {
 
-using namespace Palette;
-using namespace WorkPoses;
+/// The rider's seat point is above the floor, which leaves room for big wheels.
+constexpr float RIDER_LIFT = 0.26f;
+constexpr float TYRE_RADIUS = 0.265f;
+constexpr Vector3 BACK_HUB{0, 0.15f, -0.38f};
+constexpr Vector3 FRONT_HUB{0, 0.15f, 0.6f};
+constexpr Vector3 CRANK_HUB{0, PEDAL.center.y, PEDAL.center.z};
 
-/// On a stand, with a dynamo at its back wheel. It faces +z, with the seat point at its origin.
-Shape Bicycle() {
-    constexpr float WHEEL = 0.19f;
-    const Vector3 back{0, WHEEL + 0.05f, -0.26f};
-    const Vector3 front{0, WHEEL + 0.05f, 0.46f};
-    const Vector3 crank{0, PEDAL.center.y, PEDAL.center.z};
+/// Keeps the pedals under the rider's feet, and turns the wheels with them.
+class Drivetrain : public Script {
+public:
+    Drivetrain(const PowerGeneratorComponent& generator, int seat, std::array<Transform*, 2> wheels)
+        : generator(generator), seat(seat), wheels(wheels) {}
+
+protected:
+    void OnFrame(float /*deltaTime*/) override {
+        const WorkerComponent* rider = seat < std::ssize(generator.workers) ? generator.workers[seat] : nullptr;
+        if (!rider || !rider->IsSettled()) return;
+        Transform& body = rider->owner->transform;
+        const Vector3 arm = body.InverseTransformPoint(body.Find(rightSole)->Position()) - PEDAL.center;
+        const float next = glm::degrees(std::atan2(arm.z, arm.y));
+        const float turned = std::remainder(next - std::exchange(angle, next), 360.f);
+        GetTransform().SetLocalRotation(Euler(angle, 0, 0));
+        for (Transform* wheel : wheels) wheel->RotateLocal(RIGHT, turned);
+    }
+
+private:
+    const std::string rightSole = SolePath(1);
+    const PowerGeneratorComponent& generator;
+    int seat;
+    std::array<Transform*, 2> wheels;
+    float angle = 0;
+};
+
+Shape BicycleWheel() {
+    const Shape spokes = Box({0.07f, 0.05f, 2 * TYRE_RADIUS}).Around(3).Painted(WHITE);
+    return (Torus(TYRE_RADIUS, 0.068f, 16, 6).Painted(INK) + spokes).Turned(0, 0, 90) + Drum(0.085f, 0.13f, COIN, 8);
+}
+
+Shape Pedals() {
+    const Shape pedal = Box({0.025f, PEDAL.radius, 0.04f}).At(0.06f, PEDAL.radius / 2, 0).Painted(STEEL) +
+                        Drum(0.03f, 0.12f, INK, 6).At(PEDAL.center.x + 0.01f, PEDAL.radius, 0);
+    return Drum(0.11f, 0.09f, COIN, 10) + pedal.Around(2, FORWARD);
+}
+
+/// On rollers, of which the last is the dynamo.
+Shape BicycleFrame() {
     const Vector3 saddle = SADDLE_TOP - UP * 0.04f;
-    const Vector3 stem{0, HANDLEBAR_GRIP.y, HANDLEBAR_GRIP.z};
-    const Vector3 head = Lerp(stem, front, 0.35f);
-
-    const Shape wheel = (Torus(WHEEL, 0.04f, 14, 5).Painted(INK) + Cylinder(WHEEL, 0.02f, 0, 10).Painted(WHITE));
-    const Shape frame =
-        Sweep({back, saddle, crank, head}, 0.032f) + Rod(back, crank, 0.028f) + Rod(stem, front, 0.032f);
-    return wheel.Turned(0, 0, 90).At(back) + wheel.Turned(0, 0, 90).At(front) + frame.Painted(RED).Glossy() +
-           RoundedBox({0.16f, 0.07f, 0.22f}, 0.03f, 1).At(saddle).Painted(INK) +
-           Rod(stem, HANDLEBAR_GRIP + RIGHT * 0.04f, 0.026f).Mirrored().Painted(STEEL) +
-           Rod(back + RIGHT * 0.05f, {0.18f, 0.02f, back.z}, 0.022f).Mirrored().Painted(STEEL) +
-           RoundedBox({0.26f, 0.2f, 0.18f}, 0.05f, 1).At(0, 0.1f, back.z - 0.24f).Painted(COIN);
+    const Vector3 stem{0, HANDLEBAR_GRIP.y, HANDLEBAR_GRIP.z + 0.06f};
+    const Vector3 head = Lerp(stem, FRONT_HUB, 0.3f);
+    const Vector3 aside = RIGHT * 0.085f;
+    const Shape forks =
+        Sweep({saddle - UP * 0.03f, BACK_HUB + aside, CRANK_HUB}, 0.036f, 5) + Rod(head, FRONT_HUB + aside, 0.04f, 5);
+    const Shape frame = Sweep({saddle, CRANK_HUB, head, stem}, 0.056f) + forks.Mirrored();
+    const Shape handlebar = Rod(stem, HANDLEBAR_GRIP + RIGHT * 0.08f, 0.036f, 5).Mirrored().Painted(WHITE);
+    const Shape stand = Slab({0.5f, 0.07f, 1.75f}, 0.22f, 0.02f).At(0, -RIDER_LIFT, 0.02f).Painted(WHITE) +
+                        Dynamo().Turned(0, 180, 0).Scaled(0.9f).At(0, -0.05f, -0.78f);
+    return frame.Painted(RED).Glossy() + handlebar + stand +
+           Sphere(0.075f, 8).At(stem + Vector3(0, -0.05f, 0.09f)).Painted(YELLOW).Glowing(0.5f) +
+           RoundedBox({0.22f, 0.09f, 0.28f}, 0.04f, 1).At(saddle - FORWARD * 0.03f).Painted(COIN);
 }
 
 }  // namespace
 
-void BuildGenerator(Part root, PowerGeneratorComponent& generator, int seats) {
-    const float spacing = seats > 2 ? 0.85f : 1.2f;
-    for (int i = 0; i < seats; ++i) {
-        const Part seat = root.Child("seat").At(RIGHT * spacing * ((seats - 1) / 2.f - i)).Turned(0, -50, 0);
-        generator.humanWorkPoints.push_back(&seat.GetTransform());
-        generator.renderers.push_back(&seat.Child("bicycle", SharedMesh("bicycle", Bicycle)).GetRenderer());
+void BuildBicycles(const Rig& rig) {
+    constexpr float YAWS[] = {-70, -52, -32};
+    for (int i = 0; i < rig.seats; ++i) {
+        const Part bicycle = rig.Piece(rig.Bay(i, YAWS[rig.seats - 1]), "bicycle", BicycleFrame).At(UP * RIDER_LIFT);
+        rig.Seat(bicycle);
+        const auto wheel = [&](const Vector3& hub) {
+            return &rig.Piece(bicycle, "bicycleWheel", BicycleWheel).At(hub).GetTransform();
+        };
+        const std::array wheels{wheel(BACK_HUB), wheel(FRONT_HUB)};
+        rig.Piece(bicycle, "pedals", Pedals).At(CRANK_HUB).WithoutShadow().Add<Drivetrain>(rig.generator, i, wheels);
     }
 }
 
-}  // namespace stickworks
+}  // namespace stickworks::Generators

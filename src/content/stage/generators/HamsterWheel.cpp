@@ -1,0 +1,42 @@
+#include "content/stage/generators/Rig.h"
+
+namespace stickworks::Generators {
+namespace {
+
+constexpr float CAGE_RADIUS = 0.68f;
+constexpr float CAGE_WIDTH = 0.52f;
+constexpr float AXLE_HEIGHT = CAGE_RADIUS + 0.16f;
+
+/// Lies flat, with its spokes on top. That side is turned away from the player, who sees the runner through the other.
+Shape Cage() {
+    const Shape rims = Torus(CAGE_RADIUS, 0.06f, 22, 5).At(0, CAGE_WIDTH / 2, 0).Mirrored(UP).Painted(ORANGE).Glossy();
+    const Shape slat = Box({0.035f, CAGE_WIDTH, 0.12f}).At(CAGE_RADIUS, 0, 0);
+    const Shape slats = (slat.Painted(WHITE) + slat.Turned(0, 22.5f, 0).Painted(YELLOW)).Around(8);
+    const Shape spokes = Box({0.07f, 0.04f, 2 * CAGE_RADIUS}).Around(3).At(0, CAGE_WIDTH / 2, 0).Painted(WHITE);
+    return rims + slats + spokes;
+}
+
+Shape CageStand() {
+    const Vector3 axle{-CAGE_WIDTH / 2 - 0.16f, AXLE_HEIGHT, 0};
+    const Shape legs = Rod(axle, {axle.x, 0.08f, 0.42f}, 0.06f).Mirrored(FORWARD).Painted(PURPLE).Glossy();
+    return legs + Dynamo().Scaled({0.7f, 1, 1}).At(axle) +
+           Slab({0.95f, 0.09f, 1.2f}, 0.2f, 0.03f).At(-0.07f, 0, 0).Painted(PURPLE).Glossy();
+}
+
+}  // namespace
+
+void BuildHamsterWheels(const Rig& rig) {
+    // A lone wheel has the plate to itself, and two stand staggered.
+    const float size = rig.seats == 1 ? 1.35f : 1;
+    const float stagger = rig.seats == 1 ? 0 : 0.3f;
+    std::vector<Part> bays;
+    for (int i = 0; i < rig.seats; ++i) {
+        const Part bay = bays.emplace_back(rig.Bay(i, -68, i == 0 ? stagger : -stagger));
+        rig.Piece(bay, "cage", Cage).At(UP * AXLE_HEIGHT * size).Turned(0, 0, 90).Scaled(size);
+        rig.Seat(bay).At(UP * (AXLE_HEIGHT - CAGE_RADIUS + 0.03f) * size);
+    }
+    // After the wheels, which must be the first renderers.
+    for (const Part& bay : bays) rig.Piece(bay, "cageStand", CageStand).Scaled(size);
+}
+
+}  // namespace stickworks::Generators
