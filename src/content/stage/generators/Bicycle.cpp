@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnFrame(float /*deltaTime*/) override {
-        const WorkerComponent* rider = seat < std::ssize(generator.workers) ? generator.workers[seat] : nullptr;
+        const WorkerComponent* rider = Occupant(generator, seat);
         if (!rider || !rider->IsSettled()) return;
         Transform& body = rider->owner->transform;
         const Vector3 arm = body.InverseTransformPoint(body.Find(rightSole)->Position()) - PEDAL.center;
@@ -50,7 +50,13 @@ Shape Pedals() {
     return Drum(0.11f, 0.09f, COIN, 10) + pedal.Around(2, FORWARD);
 }
 
-/// On rollers, of which the last is the dynamo.
+Shape Mudguard(const Vector3& hub, float fromDegrees, float toDegrees) {
+    std::vector<Vector3> path;
+    for (const Vector2& point : Arc({}, TYRE_RADIUS + 0.075f, fromDegrees, toDegrees, 5)) path.emplace_back(0, point.y, point.x);
+    return Sweep(path, 0.042f).Scaled({2.3f, 1, 1}).At(hub);
+}
+
+/// On a stand, with the dynamo against its back wheel.
 Shape BicycleFrame() {
     const Vector3 saddle = SADDLE_TOP - UP * 0.04f;
     const Vector3 stem{0, HANDLEBAR_GRIP.y, HANDLEBAR_GRIP.z + 0.06f};
@@ -58,10 +64,10 @@ Shape BicycleFrame() {
     const Vector3 aside = RIGHT * 0.085f;
     const Shape forks =
         Sweep({saddle - UP * 0.03f, BACK_HUB + aside, CRANK_HUB}, 0.036f, 5) + Rod(head, FRONT_HUB + aside, 0.04f, 5);
-    const Shape frame = Sweep({saddle, CRANK_HUB, head, stem}, 0.056f) + forks.Mirrored();
+    const Shape frame = Sweep({saddle, CRANK_HUB, head, stem}, 0.056f) + forks.Mirrored() + Mudguard(BACK_HUB, 50, 140) + Mudguard(FRONT_HUB, 45, 125);
     const Shape handlebar = Rod(stem, HANDLEBAR_GRIP + RIGHT * 0.08f, 0.036f, 5).Mirrored().Painted(WHITE);
     const Shape stand = Slab({0.5f, 0.07f, 1.75f}, 0.22f, 0.02f).At(0, -RIDER_LIFT, 0.02f).Painted(WHITE) +
-                        Dynamo().Turned(0, 180, 0).Scaled(0.9f).At(0, -0.05f, -0.78f);
+                        Dynamo().Scaled(0.9f).At(0, -0.05f, -0.78f);
     return frame.Painted(RED).Glossy() + handlebar + stand +
            Sphere(0.075f, 8).At(stem + Vector3(0, -0.05f, 0.09f)).Painted(YELLOW).Glowing(0.5f) +
            RoundedBox({0.22f, 0.09f, 0.28f}, 0.04f, 1).At(saddle - FORWARD * 0.03f).Painted(COIN);
@@ -70,9 +76,9 @@ Shape BicycleFrame() {
 }  // namespace
 
 void BuildBicycles(const Rig& rig) {
-    constexpr float YAWS[] = {-70, -52, -32};
+    constexpr Lineup LINEUPS[] = {{-75, 0, 0.25f}, {-72, 0.95f, 0.12f, 0.48f}, {-34, 0.82f, 0.12f}};
     for (int i = 0; i < rig.seats; ++i) {
-        const Part bicycle = rig.Piece(rig.Bay(i, YAWS[rig.seats - 1]), "bicycle", BicycleFrame).At(UP * RIDER_LIFT);
+        const Part bicycle = rig.Piece(rig.Bay(i, LINEUPS[rig.seats - 1]), "bicycle", BicycleFrame).At(UP * RIDER_LIFT);
         rig.Seat(bicycle);
         const auto wheel = [&](const Vector3& hub) {
             return &rig.Piece(bicycle, "bicycleWheel", BicycleWheel).At(hub).GetTransform();

@@ -24,7 +24,7 @@ Shape CrankWheel(const Circle& grip, float radius) {
            Rod({-side * 0.04f, grip.radius, 0}, {side * 0.12f, grip.radius, 0}, 0.036f).Painted(WHITE);
 }
 
-/// Shows the lit bulb for as long as the lamp on the same object is on.
+/// Shows the lit bulb for as long as its lamp is on.
 class Filament : public Script {
 public:
     Filament(const Light& lamp, Renderer& bulb) : lamp(lamp), bulb(bulb), dark(bulb.mesh) {}
@@ -37,7 +37,7 @@ private:
     Renderer& bulb;
     MeshRef dark;
     MeshRef lit =
-        SharedMesh("generator.litBulb", [] { return Sphere(BULB_RADIUS).Painted(Lighter(YELLOW, 0.25f)).Glowing(); });
+        SharedMesh("generator.litBulb", [] { return Sphere(BULB_RADIUS).Shaded(COIN, Lighter(YELLOW, 0.75f)).Glossy(1).Glowing(0.7f); });
 };
 
 Shape DarkBulb() {
@@ -49,7 +49,7 @@ Shape CrankHousing() {
                           Bolt().Scaled(0.3f).At(0.48f, 0.62f, 0.44f).Painted(YELLOW) +
                           Slab({0.34f, 0.1f, 0.72f}, 0.1f, 0.03f).At(0.46f, 0, 0.16f).Painted(INK);
     const Shape socket =
-        Cylinder(0.1f, 0.14f, 0, 10).Painted(STEEL) + Cone(0.1f, 0.16f, 0.12f, 10).At(0, 0.14f, 0).Painted(WHITE);
+        Cylinder(0.1f, 0.14f, 0, 10).Painted(STEEL) + Cone(0.11f, 0.18f, 0.12f, 10).At(0, 0.14f, 0).Painted(INK);
     return FootMat(PURPLE) + cabinet + socket.Glossy().At(BULB.x, 0.95f, BULB.z);
 }
 
@@ -62,7 +62,7 @@ ParticleSettings BulbGlow() {
             .speed = 0,
             .size = 1.1f,
             .palette = {YELLOW},
-            .colorOverLife = {Color(1, 1, 1, 0), Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0)}};
+            .colorOverLife = {Color(1, 1, 1, 0), Color(1, 1, 1, 0.22f), Color(1, 1, 1, 0)}};
 }
 
 ParticleSettings BulbSparks() {
@@ -107,9 +107,10 @@ Shape BeltStands(int seats) {
 }  // namespace
 
 void BuildHandCranks(const Rig& rig) {
+    constexpr Lineup LINEUPS[] = {{55, 0, 0.2f}, {50, 1.3f, 0.15f, 0.2f}, {42, 0.88f, 0.05f, 0.42f}};
     for (int i = 0; i < rig.seats; ++i) {
         // The human and his machine together are centred on the bay.
-        const Part stand = rig.Bay(i, rig.seats > 2 ? 32 : 42, 0.1f).Child("stand").At(-0.2f, 0, 0);
+        const Part stand = rig.Bay(i, LINEUPS[rig.seats - 1]).Child("stand").At(-0.26f, 0, -0.08f);
         rig.Seat(stand).At(UP * MAT_HEIGHT);
         rig.Moving(rig.Piece(stand, "handCrank", HandCrank).At(HAND_PIVOT));
         const Part housing = rig.Moving(rig.Piece(stand, "crankHousing", CrankHousing));

@@ -19,7 +19,7 @@ Shape FurnaceBody() {
     const Shape collars =
         Cylinder(0.42f, 0.2f, 0.04f).Painted(INK) + Torus(0.42f, 0.06f, 16, 5).At(0, 0.5f, 0).Painted(COIN);
     const Shape chimney = Cylinder(0.15f, 0.4f, 0, 12).At(0, 1.18f, 0).Painted(SLATE) +
-                          Torus(0.16f, 0.06f, 12, 5).At(0, CHIMNEY_TOP - 0.04f, 0).Painted(COIN) +
+                          Torus(0.16f, 0.06f, 12, 5).At(0, CHIMNEY_TOP - 0.04f, 0).Painted(INK) +
                           Disc(0.14f, 12).At(0, CHIMNEY_TOP - 0.03f, 0).Painted(ORANGE).Glowing();
     const Shape porthole =
         Torus(0.14f, 0.04f, 10, 4).Painted(INK) + Dome(0.13f, 10).Scaled({1, 0.4f, 1}).Shaded(ORANGE, YELLOW).Glowing();
@@ -34,13 +34,13 @@ Shape PushBar() {
 }
 
 ParticleSettings ChimneyFlames() {
-    return {.rate = 9,
+    return {.rate = 14,
             .loop = true,
             .coneAngle = 10,
             .radius = 0.06f,
             .lifetime = {0.5f, 0.8f},
             .speed = {0.6f, 0.9f},
-            .size = {0.22f, 0.32f},
+            .size = {0.3f, 0.42f},
             .sizeOverLife = Curve::Lines({{0, 0.7f}, {0.25f, 1}, {1, 0}}),
             .colorOverLife = {YELLOW, ORANGE, RED},
             .shape = ParticleSettings::Shape::Disc};

@@ -7,13 +7,14 @@ constexpr float CAGE_RADIUS = 0.68f;
 constexpr float CAGE_WIDTH = 0.52f;
 constexpr float AXLE_HEIGHT = CAGE_RADIUS + 0.16f;
 
-/// Lies flat, with its spokes on top. That side is turned away from the player, who sees the runner through the other.
+/// Lies flat, with its wall on top. That side is turned away from the player, who sees the runner against it.
 Shape Cage() {
-    const Shape rims = Torus(CAGE_RADIUS, 0.06f, 22, 5).At(0, CAGE_WIDTH / 2, 0).Mirrored(UP).Painted(ORANGE).Glossy();
-    const Shape slat = Box({0.035f, CAGE_WIDTH, 0.12f}).At(CAGE_RADIUS, 0, 0);
-    const Shape slats = (slat.Painted(WHITE) + slat.Turned(0, 22.5f, 0).Painted(YELLOW)).Around(8);
-    const Shape spokes = Box({0.07f, 0.04f, 2 * CAGE_RADIUS}).Around(3).At(0, CAGE_WIDTH / 2, 0).Painted(WHITE);
-    return rims + slats + spokes;
+    const Shape rims = Torus(CAGE_RADIUS, 0.07f, 22, 5).At(0, CAGE_WIDTH / 2, 0).Mirrored(UP).Painted(ORANGE).Glossy();
+    const Shape rungs = Box({0.05f, CAGE_WIDTH, 0.075f}).At(CAGE_RADIUS, 0, 0).Around(16).Painted(YELLOW);
+    // It glows a little, since it stands in its own shade.
+    const Shape wall = Cylinder(CAGE_RADIUS, 0.02f, 0, 22).Painted(WHITE) +
+                       Box({0.09f, 0.05f, 2 * CAGE_RADIUS}).Around(3).Painted(Lighter(ORANGE, 0.55f));
+    return rims + rungs + wall.Glowing(0.45f).At(0, CAGE_WIDTH / 2, 0);
 }
 
 Shape CageStand() {
@@ -28,10 +29,10 @@ Shape CageStand() {
 void BuildHamsterWheels(const Rig& rig) {
     // A lone wheel has the plate to itself, and two stand staggered.
     const float size = rig.seats == 1 ? 1.35f : 1;
-    const float stagger = rig.seats == 1 ? 0 : 0.3f;
+    const Lineup lineup{-80, 1.36f, 0.25f, rig.seats == 1 ? 0 : 0.25f};
     std::vector<Part> bays;
     for (int i = 0; i < rig.seats; ++i) {
-        const Part bay = bays.emplace_back(rig.Bay(i, -68, i == 0 ? stagger : -stagger));
+        const Part bay = bays.emplace_back(rig.Bay(i, lineup));
         rig.Piece(bay, "cage", Cage).At(UP * AXLE_HEIGHT * size).Turned(0, 0, 90).Scaled(size);
         rig.Seat(bay).At(UP * (AXLE_HEIGHT - CAGE_RADIUS + 0.03f) * size);
     }

@@ -14,9 +14,9 @@ Shape PumpBarrel() {
                          Cylinder(0.23f, 0.1f, 0.03f, 12).Painted(INK) +
                          Cylinder(0.17f, 0.08f, 0.025f, 12).At(0, TOP - 0.08f, 0).Painted(WHITE);
     const std::vector<Vector3> hose{
-        {0.1f, 0.14f, BARREL_Z}, {0.37f, 0.06f, BARREL_Z}, {0.37f, 0.06f, -0.4f}, {0.25f, 0.2f, -0.85f}};
-    return barrel.Glossy().At(FORWARD * BARREL_Z) + Sweep(Rounded(hose, 0.14f, 2), 0.045f, 5).Painted(INK) +
-           Slab({0.56f, STEP_HEIGHT, 0.46f}, 0.12f, 0.04f).At(0, 0, -0.08f).Painted(WHITE);
+        {0.1f, 0.14f, BARREL_Z}, {0.37f, 0.06f, BARREL_Z}, {0.37f, 0.06f, -0.4f}, {0.15f, 0.2f, -0.95f}};
+    return barrel.Glossy().At(FORWARD * BARREL_Z) + Sweep(Rounded(hose, 0.14f, 2), 0.04f, 5).Painted(SLATE) +
+           Slab({0.56f, STEP_HEIGHT, 0.46f}, 0.12f, 0.04f).At(0, 0, -0.08f).Painted(SLATE);
 }
 
 Shape PumpHandle() {
@@ -25,8 +25,8 @@ Shape PumpHandle() {
 }
 
 Shape AirTank() {
-    const Shape tank = Rod({-0.85f, 0, 0}, {0.85f, 0, 0}, TANK_RADIUS, 14).Painted(SLATE).Glossy() +
-                       Drum(TANK_RADIUS + 0.02f, 0.12f, COIN).At(0.72f, 0, 0).Mirrored();
+    const Shape tank = Rod({-0.75f, 0, 0}, {0.75f, 0, 0}, TANK_RADIUS, 14).Painted(WHITE).Glossy() +
+                       Drum(TANK_RADIUS + 0.045f, 0.18f, RED).InRow(2, RIGHT * 0.9f) + Dynamo().At(1.15f, 0, 0).Mirrored();
     const Shape dial = Cylinder(0.3f, 0.12f, 0.04f).Painted(RED).Glossy() +
                        Disc(0.23f, 16).At(0, 0.125f, 0).Painted(WHITE) +
                        Box({0.03f, 0.01f, 0.06f}).At(0, 0.13f, 0.18f).Around(8).Painted(STEEL) +
@@ -39,7 +39,7 @@ Shape AirTank() {
 
 void BuildPumps(const Rig& rig) {
     for (int i = 0; i < rig.seats; ++i) {
-        const Part pump = rig.Piece(rig.Bay(i, -20, 0.42f), "pump", PumpBarrel);
+        const Part pump = rig.Piece(rig.Bay(i, {-20, rig.seats > 2 ? 0.82f : 1.2f, 0.45f}), "pump", PumpBarrel);
         rig.Seat(pump).At(UP * STEP_HEIGHT);
         rig.Moving(rig.Piece(pump, "pumpHandle", PumpHandle).At(0, STEP_HEIGHT + PUMP_GRIP_HIGH.y, PUMP_GRIP_HIGH.z));
     }

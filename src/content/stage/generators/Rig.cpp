@@ -2,9 +2,10 @@
 
 namespace stickworks::Generators {
 
-Part Rig::Bay(int seat, float yaw, float z) const {
-    const float spacing = seats > 2 ? 0.86f : 1.2f;
-    return root.Child("bay").At(spacing * ((seats - 1) / 2.f - seat), 0, z).Turned(0, yaw, 0);
+Part Rig::Bay(int seat, const Lineup& lineup) const {
+    const float x = lineup.spacing * ((seats - 1) / 2.f - seat);
+    const float z = lineup.z + (seat % 2 == 0 ? lineup.stagger : -lineup.stagger);
+    return root.Child("bay").At(x, 0, z).Turned(0, lineup.yaw, 0);
 }
 
 Part Rig::Piece(Part parent, const std::string& name, const std::function<Shape()>& model) const {
@@ -22,6 +23,11 @@ Part Rig::Seat(Part parent) const {
 Part Rig::Moving(Part part) const {
     generator.animationObjects.push_back(&part.GetTransform());
     return part;
+}
+
+const WorkerComponent* Occupant(const PowerGeneratorComponent& generator, int seat) {
+    // A generator has no list of workers until its entity is spawned.
+    return generator.workers.empty() ? nullptr : generator.workers[seat];
 }
 
 Shape Drum(float radius, float width, const Color& color, int sides) {

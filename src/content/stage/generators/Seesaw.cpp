@@ -27,7 +27,7 @@ Shape Fulcrum() {
     const Shape cheeks = Extrude(side, 0.16f, 0.04f).At(0, 0, 0.22f).Mirrored(FORWARD).Painted(BLUE).Glossy();
     const Shape buffers = Torus(0.2f, 0.09f, 12, 6).At(1.05f, 0.13f, 0).Mirrored().Painted(INK);
     return cheeks + buffers + Slab({2.66f, 0.06f, 1.2f}, 0.55f, 0.02f).At(0, 0, 0.08f).Painted(WHITE) +
-           Dynamo().Scaled(1.15f).At(0, 0.26f, 0.52f);
+           Dynamo().At(0, 0.25f, 0.5f);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ Shape Fulcrum() {
 void BuildSeesaw(const Rig& rig) {
     rig.generator.minimumRequireHuman = 2;
     rig.generator.maxLoopTime = 2 * PI;
-    const Part fulcrum = rig.Piece(rig.root, "fulcrum", Fulcrum).At(0, 0, 0.1f).Turned(0, 14, 0);
+    const Part fulcrum = rig.Piece(rig.root, "fulcrum", Fulcrum).At(0, 0, 0.15f);
     const Part beam = rig.Moving(rig.Piece(fulcrum, "beam", Beam).At(UP * FULCRUM_HEIGHT));
     beam.GetTransform().SetLocalRotation(GeneratorFunc_Seesaw::SEESAW_INITLOCALROTATE);
     // The first to sit down takes the end that is on the ground.

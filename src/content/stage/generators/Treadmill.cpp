@@ -15,15 +15,15 @@ public:
 
 protected:
     void OnFrame(float deltaTime) override {
-        const WorkerComponent* runner = seat < std::ssize(generator.workers) ? generator.workers[seat] : nullptr;
+        const WorkerComponent* runner = Occupant(generator, seat);
         if (!runner || runner->state != WorkerComponent::State::Run) return;
-        const float pace = std::min(runner->speed * PACE_PER_SPEED, MAX_PACE);
+        const float pace = std::min(runner->speed * runner->baseAnimationSpeed * generator.animationSpeed, MAX_PACE);
         offset = std::fmod(offset + pace * deltaTime, TREAD_STEP);
         GetTransform().SetLocalPosition(FORWARD * -offset);
     }
 
 private:
-    static constexpr float PACE_PER_SPEED = 0.6f;
+    
     /// Any faster, and the stripes would seem to run forward.
     static constexpr float MAX_PACE = 3;
 
@@ -52,9 +52,9 @@ Shape TreadmillBody() {
 }  // namespace
 
 void BuildTreadmills(const Rig& rig) {
-    constexpr float YAWS[] = {-70, -50, -30};
+    constexpr Lineup LINEUPS[] = {{-75, 0, 0.2f}, {-70, 0.95f, 0.05f, 0.42f}, {-27, 0.8f, 0.08f}};
     for (int i = 0; i < rig.seats; ++i) {
-        const Part treadmill = rig.Piece(rig.Bay(i, YAWS[rig.seats - 1]), "treadmill", TreadmillBody);
+        const Part treadmill = rig.Piece(rig.Bay(i, LINEUPS[rig.seats - 1]), "treadmill", TreadmillBody);
         rig.Seat(treadmill).At(0, TREAD_TOP, -0.14f);
         rig.Piece(treadmill, "tread", TreadStripes).WithoutShadow().Add<Tread>(rig.generator, i);
     }

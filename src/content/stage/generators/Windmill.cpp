@@ -1,12 +1,13 @@
 #include "content/stage/generators/Rig.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Script.h"
 #include "production/generators/GeneratorFunc_Windmill.h"
 
 namespace stickworks::Generators {
 namespace {
 
 constexpr Vector3 MILL{0, 0, -0.5f};
-constexpr Vector3 ROTOR_HUB{0, 1.58f, 0.52f};
+constexpr Vector3 ROTOR_HUB{0, 1.68f, 0.56f};
 /// Where a fan stands while nobody holds it, in the space of its seat.
 constexpr Vector3 FAN_REST{-0.33f, 0.16f, -0.12f};
 
@@ -14,7 +15,20 @@ struct FanningSpot {
     Vector3 position;
     float yaw;
 };
-constexpr FanningSpot FANNING_SPOTS[] = {{{0.98f, 0, 0.4f}, -100}, {{-0.98f, 0, 0.4f}, 100}, {{0, 0, 0.72f}, 180}};
+constexpr FanningSpot FANNING_SPOTS[] = {{{0.98f, 0, 0.4f}, -100}, {{-0.98f, 0, 0.4f}, 100}, {{0, 0, 0.76f}, 180}};
+
+/// The sails sit on the rotor and run ahead of it, so that even one beginner is seen to turn them.
+class StepUpGear : public Script {
+protected:
+    void OnFrame(float /*deltaTime*/) override {
+        const float rotorAngle = EulerAngles(GetTransform().Parent()->LocalRotation()).z;
+        GetTransform().SetLocalRotation(Euler(0, 0, rotorAngle * EXTRA_TURNS));
+    }
+
+private:
+    /// For each turn of the rotor. A whole number, or the sails would jump where its angle wraps.
+    static constexpr int EXTRA_TURNS = 4;
+};
 
 Shape MillTower() {
     const Shape tower =
@@ -27,14 +41,14 @@ Shape MillTower() {
 
 Shape MillSails() {
     const auto sail = [](const Color& color) {
-        return Extrude(RoundedRectangle({0.34f, 0.68f}, 0.07f, 2), 0.04f).At(0.15f, 0.6f, 0).Painted(color) +
+        return Extrude(RoundedRectangle({0.4f, 0.7f}, 0.08f, 2), 0.04f).At(0.18f, 0.6f, 0).Painted(color).Glowing(0.3f) +
                Rod({0, 0, 0.02f}, {0, 0.94f, 0.02f}, 0.036f, 5).Painted(WHITE);
     };
     return ((sail(RED) + sail(COIN).Turned(0, 0, 90)).Around(2, FORWARD) + Sphere(0.14f, 10).Painted(INK)).Glossy();
 }
 
 Shape PaddleFan() {
-    const Shape blade = Drum(0.19f, 0.025f, RED) + Drum(0.1f, 0.035f, WHITE, 10);
+    const Shape blade = Drum(0.19f, 0.025f, PURPLE) + Drum(0.1f, 0.035f, WHITE, 10);
     return blade.Turned(0, 90, 0).At(UP * TOOL_LENGTH) + Rod(UP * -0.06f, UP * 0.18f, 0.024f, 5).Painted(WOOD);
 }
 
@@ -73,7 +87,8 @@ void BuildFan(const Rig& rig, Part seat) {
 void BuildWindmill(const Rig& rig) {
     const Part tower = rig.Piece(rig.root, "millTower", MillTower).At(MILL);
     // Leaning back, the sails show the player more of their face.
-    rig.Moving(rig.Piece(tower, "millSails", MillSails).At(ROTOR_HUB).Turned(-14, 0, 20));
+    const Part rotor = rig.Moving(tower.Child("rotor").At(ROTOR_HUB).Turned(-22, 0, 8));
+    rig.Piece(rotor, "millSails", MillSails).Add<StepUpGear>();
     for (int i = 0; i < rig.seats; ++i) {
         const auto& [position, yaw] = FANNING_SPOTS[i];
         const Part mat = rig.Piece(rig.root, "fanningMat", FanningMat).At(position).Turned(0, yaw, 0);
