@@ -43,6 +43,8 @@ Routine MoveFan(const PowerGeneratorComponent* generator, int workingIndex, bool
 
     Transform& fan = parts.Fan();
     fan.SetParent(keeper);
+    // A body that squashes and stretches would hand it back a little off its size each time.
+    if (!catcher) fan.SetLocalScale(ONE);
     const Vector3 startPosition = fan.LocalPosition();
     const Quaternion startRotation = fan.LocalRotation();
     co_await TweenSystem::Tween(time, [&](float fraction) {

@@ -28,7 +28,7 @@ protected:
         generator->generatorType->generatorFunc->SetupGenerator(*generator);
     }
 
-    /// Which of the humans a finger meets on the crowded tray is left to chance.
+    /// Drags a human from the tray, and gives him time to get to work.
     WorkerComponent& SeatNext() {
         const int seat = generator->FirstFreeSeat();
         const std::vector<WorkerComponent*> humans = Humans();
@@ -85,7 +85,8 @@ TEST_P(GeneratorGripTest, TheHandleStaysInTheFist) {
 INSTANTIATE_TEST_SUITE_P(Kinds, GeneratorGripTest,
                          testing::Values(GripCase{"Pump", &WorkerAnimationRigPoints::handLeft, {-0.1f, 0, 0}},
                                          GripCase{"ConveyorHandle", &WorkerAnimationRigPoints::handLeft, {0, 0, 0.11f}},
-                                         GripCase{"HandleCrank", &WorkerAnimationRigPoints::handRight, Euler(-150, 0, 0) * UP * 0.11f}),
+                                         GripCase{"HandleCrank", &WorkerAnimationRigPoints::handRight,
+                                                  Euler(-150, 0, 0) * UP * 0.11f}),
                          [](const auto& info) { return info.param.kind; });
 
 TEST_F(GeneratorBehavioursTest, OnlyAWheelWithARunnerTurnsAndItsFloorGoesBackward) {

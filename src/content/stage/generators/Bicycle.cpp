@@ -52,7 +52,8 @@ Shape Pedals() {
 
 Shape Mudguard(const Vector3& hub, float fromDegrees, float toDegrees) {
     std::vector<Vector3> path;
-    for (const Vector2& point : Arc({}, TYRE_RADIUS + 0.075f, fromDegrees, toDegrees, 5)) path.emplace_back(0, point.y, point.x);
+    for (const Vector2& point : Arc({}, TYRE_RADIUS + 0.075f, fromDegrees, toDegrees, 5))
+        path.emplace_back(0, point.y, point.x);
     return Sweep(path, 0.042f).Scaled({2.3f, 1, 1}).At(hub);
 }
 
@@ -64,7 +65,8 @@ Shape BicycleFrame() {
     const Vector3 aside = RIGHT * 0.085f;
     const Shape forks =
         Sweep({saddle - UP * 0.03f, BACK_HUB + aside, CRANK_HUB}, 0.036f, 5) + Rod(head, FRONT_HUB + aside, 0.04f, 5);
-    const Shape frame = Sweep({saddle, CRANK_HUB, head, stem}, 0.056f) + forks.Mirrored() + Mudguard(BACK_HUB, 50, 140) + Mudguard(FRONT_HUB, 45, 125);
+    const Shape frame = Sweep({saddle, CRANK_HUB, head, stem}, 0.056f) + forks.Mirrored() +
+                        Mudguard(BACK_HUB, 50, 140) + Mudguard(FRONT_HUB, 45, 125);
     const Shape handlebar = Rod(stem, HANDLEBAR_GRIP + RIGHT * 0.08f, 0.036f, 5).Mirrored().Painted(WHITE);
     const Shape stand = Slab({0.5f, 0.07f, 1.75f}, 0.22f, 0.02f).At(0, -RIDER_LIFT, 0.02f).Painted(WHITE) +
                         Dynamo().Scaled(0.9f).At(0, -0.05f, -0.78f);

@@ -36,8 +36,9 @@ private:
     const Light& lamp;
     Renderer& bulb;
     MeshRef dark;
-    MeshRef lit =
-        SharedMesh("generator.litBulb", [] { return Sphere(BULB_RADIUS).Shaded(COIN, Lighter(YELLOW, 0.75f)).Glossy(1).Glowing(0.7f); });
+    MeshRef lit = SharedMesh("generator.litBulb", [] {
+        return Sphere(BULB_RADIUS).Shaded(COIN, Lighter(YELLOW, 0.4f)).Glossy(1).Glowing(0.7f);
+    });
 };
 
 Shape DarkBulb() {
@@ -107,7 +108,7 @@ Shape BeltStands(int seats) {
 }  // namespace
 
 void BuildHandCranks(const Rig& rig) {
-    constexpr Lineup LINEUPS[] = {{55, 0, 0.2f}, {50, 1.3f, 0.15f, 0.2f}, {42, 0.88f, 0.05f, 0.42f}};
+    constexpr Lineup LINEUPS[] = {{55, 0, 0.2f}, {50, 1.3f, 0.15f, 0.2f}, {42, 0.8f, 0.05f, 0.45f}};
     for (int i = 0; i < rig.seats; ++i) {
         // The human and his machine together are centred on the bay.
         const Part stand = rig.Bay(i, LINEUPS[rig.seats - 1]).Child("stand").At(-0.26f, 0, -0.08f);

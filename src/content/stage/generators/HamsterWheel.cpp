@@ -4,7 +4,7 @@ namespace stickworks::Generators {
 namespace {
 
 constexpr float CAGE_RADIUS = 0.68f;
-constexpr float CAGE_WIDTH = 0.52f;
+constexpr float CAGE_WIDTH = 0.46f;
 constexpr float AXLE_HEIGHT = CAGE_RADIUS + 0.16f;
 
 /// Lies flat, with its wall on top. That side is turned away from the player, who sees the runner against it.
@@ -34,7 +34,8 @@ void BuildHamsterWheels(const Rig& rig) {
     for (int i = 0; i < rig.seats; ++i) {
         const Part bay = bays.emplace_back(rig.Bay(i, lineup));
         rig.Piece(bay, "cage", Cage).At(UP * AXLE_HEIGHT * size).Turned(0, 0, 90).Scaled(size);
-        rig.Seat(bay).At(UP * (AXLE_HEIGHT - CAGE_RADIUS + 0.03f) * size);
+        // Toward the open side, so that the rim does not hide his head.
+        rig.Seat(bay).At(Vector3(0.09f, AXLE_HEIGHT - CAGE_RADIUS + 0.03f, 0) * size);
     }
     // After the wheels, which must be the first renderers.
     for (const Part& bay : bays) rig.Piece(bay, "cageStand", CageStand).Scaled(size);

@@ -26,7 +26,8 @@ Shape PumpHandle() {
 
 Shape AirTank() {
     const Shape tank = Rod({-0.75f, 0, 0}, {0.75f, 0, 0}, TANK_RADIUS, 14).Painted(WHITE).Glossy() +
-                       Drum(TANK_RADIUS + 0.045f, 0.18f, RED).InRow(2, RIGHT * 0.9f) + Dynamo().At(1.15f, 0, 0).Mirrored();
+                       Drum(TANK_RADIUS + 0.045f, 0.18f, RED).InRow(2, RIGHT * 0.9f) +
+                       Dynamo().At(1.15f, 0, 0).Mirrored();
     const Shape dial = Cylinder(0.3f, 0.12f, 0.04f).Painted(RED).Glossy() +
                        Disc(0.23f, 16).At(0, 0.125f, 0).Painted(WHITE) +
                        Box({0.03f, 0.01f, 0.06f}).At(0, 0.13f, 0.18f).Around(8).Painted(STEEL) +

@@ -23,7 +23,6 @@ protected:
     }
 
 private:
-    
     /// Any faster, and the stripes would seem to run forward.
     static constexpr float MAX_PACE = 3;
 

@@ -41,7 +41,10 @@ Shape MillTower() {
 
 Shape MillSails() {
     const auto sail = [](const Color& color) {
-        return Extrude(RoundedRectangle({0.4f, 0.7f}, 0.08f, 2), 0.04f).At(0.18f, 0.6f, 0).Painted(color).Glowing(0.3f) +
+        return Extrude(RoundedRectangle({0.4f, 0.7f}, 0.08f, 2), 0.04f)
+                   .At(0.18f, 0.6f, 0)
+                   .Painted(color)
+                   .Glowing(0.3f) +
                Rod({0, 0, 0.02f}, {0, 0.94f, 0.02f}, 0.036f, 5).Painted(WHITE);
     };
     return ((sail(RED) + sail(COIN).Turned(0, 0, 90)).Around(2, FORWARD) + Sphere(0.14f, 10).Painted(INK)).Glossy();
