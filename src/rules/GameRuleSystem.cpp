@@ -9,6 +9,9 @@
 #include "game/state/ShortAmount.h"
 #include "game/state/Singleton.h"
 #include "game/world/GameEnvironment.h"
+#include "rules/ads/AdvertizementManager.h"
+#include "rules/analytics/SendAnalyticsManager.h"
+#include "rules/boost/WorkerBoostManager.h"
 #include "rules/economy/MoneyManager.h"
 #include "rules/economy/UpgradeManager.h"
 #include "rules/feedback/FlushEffectManager.h"
@@ -20,8 +23,11 @@ void GameRuleSystem::SetupGameStat() {
     DropSubManagers();
     auto& moneyManager = AddSubManager<MoneyManager>();
     AddSubManager<UpgradeManager>(*entityManager, std::bind_front(&MoneyManager::ConsumeMoneyFor, &moneyManager));
+    AddSubManager<WorkerBoostManager>(*entityManager);
     AddSubManager<AutoMergeManager>();
     AddSubManager<FlushEffectManager>(*entityManager);
+    AddSubManager<AdvertizementManager>();
+    AddSubManager<SendAnalyticsManager>();
     AGameSystemAndManagers::SetupGameStat();
 }
 

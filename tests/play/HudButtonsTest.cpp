@@ -145,6 +145,7 @@ TEST_F(HudButtonsTest, AForcedModeHoldsOverWhateverRenewsTheButtons) {
 
 TEST_F(HudButtonsTest, AHubThatJoinsRunAfterRunLeavesNoHandlerBehind) {
     StartFromSave();
+    Bus().onPlayRewardAd.Clear();
     const auto handlers = [] {
         return std::array{Items().batteryIncomeButton->button->onClick.HandlerCount(),
                           Items().humanAddButton->holdButtonInfo->onPointerDown.HandlerCount(),

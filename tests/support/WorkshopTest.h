@@ -28,6 +28,23 @@ protected:
                   .tutorialState = TutorialState::Finish};
     BasicSaveData basicSave{.money = 1000};
 
+    /// No ad break comes by itself, and one that an unlock or a launch calls for finds nothing to show.
+    WorkshopTest() {
+        WriteFile("remote-config.json", R"({"ad_interval": "36000"})");
+        options.faults.interstitialsDown = true;
+    }
+    /// Before the start: ad breaks come as they do for a player.
+    void AllowAdBreaks() {
+        std::filesystem::remove(dataFolder.path / "remote-config.json");
+        options.faults.interstitialsDown = false;
+    }
+    /// Sits through the advertisement that has just been asked for, until the next can be.
+    void WatchAd() {
+        ASSERT_TRUE(WaitUntil([] { return IsActive("adCloseButton"); }, 1));
+        ASSERT_TRUE(WaitUntil([] { return !IsActive("adCloseButton"); }));
+        Wait(0.1);
+    }
+
     void StartFromSave() {
         WriteSave();
         Play();

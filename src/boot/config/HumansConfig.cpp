@@ -15,6 +15,17 @@ MergeAbleCharacterType ReadLevel(const ConfigNode& level) {
     };
 }
 
+void ReadBoosts(const ConfigNode& file, ResourcesData& data) {
+    data.workerSpeedLimitRisePower = file["workerSpeedLimitRisePower"].Positive();
+    data.workerSpeedLimitFixPowerPerTime = file["workerSpeedLimitFixPowerPerTime"].Positive();
+    data.workerStaminaHealingPower = file["workerStaminaHealingPower"].Positive();
+    data.workerBaseMaxSpeed = file["workerBaseMaxSpeed"].Positive();
+    data.workerMaxOverLimitSpeed = file["workerMaxOverLimitSpeed"].Positive();
+    data.workerSpeedMaxLimitOnAdsBoost = file["workerSpeedMaxLimitOnAdsBoost"].Positive();
+    data.workerAnimationMultiplyMaxPower = file["workerAnimationMultiplyMaxPower"].Positive();
+    data.workerAnimSpeedMaxPowerOnAdsBoost = file["workerAnimSpeedMaxPowerOnAdsBoost"].Positive();
+}
+
 }  // namespace
 
 void ReadHumansConfig(const ConfigNode& file, ResourcesData& data) {
@@ -31,7 +42,7 @@ void ReadHumansConfig(const ConfigNode& file, ResourcesData& data) {
     data.regenerateStaminePerSecOnMergeArea = file["regenerateStaminePerSecOnMergeArea"].Positive();
     data.reRunStaminaThreshold = file["reRunStaminaThreshold"].Positive();
     data.runSpeedUpperRate = file["runSpeedUpperRate"].Positive();
-    data.workerSpeedMaxLimitOnAdsBoost = file["workerSpeedMaxLimitOnAdsBoost"].Positive();
+    ReadBoosts(file, data);
 
     data.onlyHuman = ReadLayerMask(file["onlyHuman"]);
     data.putableArea = ReadLayerMask(file["putableArea"]);

@@ -9,6 +9,7 @@ namespace stickworks {
 /// is down never answers; one that fails answers with an error.
 struct Faults {
     bool adsDown = false;
+    bool interstitialsDown = false;
     bool adLoadFails = false;
     bool adDisplayFails = false;
     bool analyticsSettingsMissing = false;

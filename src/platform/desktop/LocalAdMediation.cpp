@@ -12,7 +12,9 @@ void LocalAdMediation::Start(const std::string& /*sdkKey*/) {
 
 void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
     Slot& slot = slots[format];
-    if (backstage.faults.adsDown || slot.state != Slot::State::Empty) return;
+    const bool isDown =
+        backstage.faults.adsDown || (format == AdFormat::Interstitial && backstage.faults.interstitialsDown);
+    if (isDown || slot.state != Slot::State::Empty) return;
     slot.state = Slot::State::Loading;
     slot.adUnitId = adUnitId;
     backstage.Later([this, &slot] {
