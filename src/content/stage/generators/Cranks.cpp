@@ -46,12 +46,12 @@ Shape DarkBulb() {
 }
 
 Shape CrankHousing() {
-    const Shape cabinet = RoundedBox({0.22f, 0.98f, 0.56f}, 0.09f).At(0.48f, 0.49f, 0.16f).Painted(PURPLE).Glossy() +
+    const Shape cabinet = RoundedBox({0.22f, 0.98f, 0.56f}, 0.09f).At(0.48f, 0.49f, 0.16f).Painted(SLATE).Glossy() +
                           Bolt().Scaled(0.3f).At(0.48f, 0.62f, 0.44f).Painted(YELLOW) +
                           Slab({0.34f, 0.1f, 0.72f}, 0.1f, 0.03f).At(0.46f, 0, 0.16f).Painted(INK);
     const Shape socket =
         Cylinder(0.1f, 0.14f, 0, 10).Painted(STEEL) + Cone(0.11f, 0.18f, 0.12f, 10).At(0, 0.14f, 0).Painted(INK);
-    return FootMat(PURPLE) + cabinet + socket.Glossy().At(BULB.x, 0.95f, BULB.z);
+    return FootMat(RED) + cabinet + socket.Glossy().At(BULB.x, 0.95f, BULB.z);
 }
 
 ParticleSettings BulbGlow() {

@@ -12,7 +12,8 @@ constexpr float CHIMNEY_TOP = 1.62f;
 /// The same from every side, since the whole of it turns.
 Shape FurnaceBody() {
     const Shape track = Cylinder(1.06f, TRACK_HEIGHT - 0.01f, 0.02f, 28).Painted(SLATE) +
-                        Disc(0.98f, 28).At(UP * (TRACK_HEIGHT - 0.005f)).Painted(WHITE);
+                        Disc(0.98f, 28).At(UP * (TRACK_HEIGHT - 0.005f)).Painted(WHITE) +
+                        Plane({0.42f, 0.1f}).At(0.72f, TRACK_HEIGHT, 0).Around(12).Painted(Lighter(ORANGE, 0.5f));
     const Shape belly =
         Lathe({{0.34f, 0.1f}, {0.42f, 0.4f}, {0.45f, 0.7f}, {0.41f, 0.95f}, {0.29f, 1.14f}, {0.14f, 1.22f}})
             .Painted(RED);

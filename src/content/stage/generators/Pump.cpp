@@ -25,7 +25,9 @@ Shape PumpHandle() {
 }
 
 Shape AirTank() {
-    const Shape tank = Rod({-0.75f, 0, 0}, {0.75f, 0, 0}, TANK_RADIUS, 14).Painted(WHITE).Glossy() +
+    Outline half = Arc({0, 0.75f}, TANK_RADIUS, 0, 70, 4);
+    half.insert(half.begin(), {TANK_RADIUS, 0});
+    const Shape tank = Lathe(half, 14).Turned(0, 0, 90).Mirrored().Painted(WHITE).Glossy() +
                        Drum(TANK_RADIUS + 0.045f, 0.18f, RED).InRow(2, RIGHT * 0.9f) +
                        Dynamo().At(1.15f, 0, 0).Mirrored();
     const Shape dial = Cylinder(0.3f, 0.12f, 0.04f).Painted(RED).Glossy() +

@@ -18,9 +18,9 @@ Shape SwingSeat() {
 Shape SwingFrame(int seats) {
     const Vector3 top{SWING_SPACING * seats / 2 + 0.08f, CROSSBAR_HEIGHT, 0};
     const Vector3 foot{top.x + 0.06f, 0.06f, 0.6f};
-    const Shape leg = Rod(top, foot, 0.09f, 8).Painted(BLUE) + Dome(0.15f, 10).At(foot.x, 0, foot.z).Painted(WHITE);
+    const Shape leg = Rod(top, foot, 0.09f, 8).Painted(WHITE) + Dome(0.15f, 10).At(foot.x, 0, foot.z).Painted(RED);
     const Vector3 brace = Lerp(top, foot, 0.6f);
-    const Shape end = leg.Mirrored(FORWARD) + Rod(brace, brace * Vector3(1, 1, -1), 0.05f).Painted(WHITE) +
+    const Shape end = leg.Mirrored(FORWARD) + Rod(brace, brace * Vector3(1, 1, -1), 0.05f).Painted(RED) +
                       Dynamo().Scaled({0.65f, 1, 1}).At(top + RIGHT * 0.03f);
     const Shape mats =
         Slab({0.56f, 0.05f, 1.5f}, 0.27f, 0.02f).InRow(seats, RIGHT * SWING_SPACING).Painted(Lighter(GREEN, 0.25f));
@@ -33,7 +33,7 @@ void BuildSwings(const Rig& rig) {
     const int seats = rig.seats;
     // Turned, or the swings would only come toward the player and go away again.
     const Part frame = rig.Piece(rig.root, fmt::format("swingFrame{}", seats), [seats] { return SwingFrame(seats); })
-                           .Turned(0, seats > 2 ? -13 : -32, 0);
+                           .Turned(0, seats > 2 ? -13 : -22, 0);
     for (int i = 0; i < seats; ++i) {
         const Part swing =
             rig.Piece(frame, "swing", SwingSeat).At(SWING_SPACING * ((seats - 1) / 2.f - i), CROSSBAR_HEIGHT, 0);

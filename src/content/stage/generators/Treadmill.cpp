@@ -51,7 +51,7 @@ Shape TreadmillBody() {
 }  // namespace
 
 void BuildTreadmills(const Rig& rig) {
-    constexpr Lineup LINEUPS[] = {{-75, 0, 0.2f}, {-70, 0.95f, 0.05f, 0.42f}, {-27, 0.8f, 0.08f}};
+    constexpr Lineup LINEUPS[] = {{-75, 0, 0.2f}, {-70, 0.95f, 0.05f, 0.42f}, {-25, 0.77f, 0.08f}};
     for (int i = 0; i < rig.seats; ++i) {
         const Part treadmill = rig.Piece(rig.Bay(i, LINEUPS[rig.seats - 1]), "treadmill", TreadmillBody);
         rig.Seat(treadmill).At(0, TREAD_TOP, -0.14f);
