@@ -67,12 +67,12 @@ Shape BicycleFrame() {
         Sweep({saddle - UP * 0.03f, BACK_HUB + aside, CRANK_HUB}, 0.036f, 5) + Rod(head, FRONT_HUB + aside, 0.04f, 5);
     const Shape frame = Sweep({saddle, CRANK_HUB, head, stem}, 0.056f) + forks.Mirrored() +
                         Mudguard(BACK_HUB, 50, 140) + Mudguard(FRONT_HUB, 45, 125);
-    const Shape handlebar = Rod(stem, HANDLEBAR_GRIP + RIGHT * 0.08f, 0.036f, 5).Mirrored().Painted(WHITE);
+    const Shape handlebar = Rod(stem, HANDLEBAR_GRIP + RIGHT * 0.08f, 0.036f, 5).Mirrored().Painted(SLATE);
     const Shape stand = Slab({0.5f, 0.07f, 1.75f}, 0.22f, 0.02f).At(0, -RIDER_LIFT, 0.02f).Painted(WHITE) +
                         Dynamo().Scaled(0.9f).At(0, -0.05f, -0.78f);
     return frame.Painted(RED).Glossy() + handlebar + stand +
            Sphere(0.075f, 8).At(stem + Vector3(0, -0.05f, 0.09f)).Painted(YELLOW).Glowing(0.5f) +
-           RoundedBox({0.22f, 0.09f, 0.28f}, 0.04f, 1).At(saddle - FORWARD * 0.03f).Painted(COIN);
+           RoundedBox({0.22f, 0.09f, 0.28f}, 0.04f, 1).At(saddle - FORWARD * 0.03f).Painted(WOOD);
 }
 
 }  // namespace
