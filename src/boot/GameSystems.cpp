@@ -32,6 +32,7 @@ SystemList GameSystems::ListForNewRun() {
     list.AddSingle(workerSystem);
     list.Add<BatteryChargeSystem>();
     list.Add<ObjectUnlockSystem>();
+    list.AddSingle(balloonWorkerEffectSystem);
 
     // What shows or follows the outcome.
     list.AddSingle(uiSystem);

@@ -2,9 +2,11 @@
 
 #include "boot/GameMain.h"
 #include "boot/SystemList.h"
+#include "production/balloons/BalloonWorkerEffectSystem.h"
 #include "production/workers/WorkerSystem.h"
 #include "rules/GameRuleSystem.h"
 #include "rules/feedback/GameSoundSystem.h"
+#include "ui/AllCanvases.h"
 #include "ui/UISystem.h"
 
 namespace stickworks {
@@ -20,6 +22,7 @@ struct GameSystems {
     GameSoundSystem gameSoundSystem{*main.soundFX};
     GameRuleSystem gameRuleSystem;
     WorkerSystem workerSystem;
+    BalloonWorkerEffectSystem balloonWorkerEffectSystem{*main.canvases->mainGameCanvas};
     UISystem uiSystem{*main.canvases, *main.buttonEventListener};
 
     SystemList ListForNewRun();

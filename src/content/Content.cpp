@@ -10,6 +10,7 @@
 #include "content/templates/Batteries.h"
 #include "content/templates/Feedback.h"
 #include "content/templates/Humans.h"
+#include "content/templates/balloons/Balloons.h"
 #include "services/GDPRChecker.h"
 #include "services/GDPRDialogManager.h"
 
@@ -22,6 +23,7 @@ void DefineContent(Catalog& catalog) {
     DefineBatteries(catalog);
     DefineStage(catalog);
     DefineHumans(catalog);
+    DefineBalloons(catalog);
     DefineFeedback(catalog);
     screens::DefineGainEffects(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](Part root) { root.Add<GDPRDialogManager>(); });

@@ -27,6 +27,15 @@ struct MainGameCanvasItems : Attachment {
     class MergeButton* autoMergeButton = nullptr;
     class BoostButton* boostButton = nullptr;
 
+    // Settings and ads
+
+    class OpenCloseButton* settingOpenButton = nullptr;
+    struct SettingUI* settingUI = nullptr;
+    struct OfflineEarningUI* offlineEarningUI = nullptr;
+    struct AdBreakUI* adBreakUI = nullptr;
+    /// Null unless the build has the developers' panel.
+    struct DebugButtons* debugButtons = nullptr;
+
     // Counters
 
     Transform* coinUIsParent = nullptr;

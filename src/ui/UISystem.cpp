@@ -16,15 +16,19 @@
 #include "ui/actions/BoostButtonManager.h"
 #include "ui/actions/HumanAddButtonsManager.h"
 #include "ui/actions/MergeButtonManager.h"
+#include "ui/ads/AdBreakUIManager.h"
+#include "ui/ads/OfflineEarningUIManager.h"
 #include "ui/counters/GetDiamondEffectManager.h"
 #include "ui/counters/LoopStoneUIManager.h"
 #include "ui/counters/MoneyGetEffectManager.h"
 #include "ui/counters/MoneyPerSecCountManager.h"
 #include "ui/counters/MoneyUIManager.h"
 #include "ui/counters/ScrewUIManager.h"
+#include "ui/debug/DebugButtonsManager.h"
 #include "ui/frame/AButton.h"
 #include "ui/frame/IUseWindow.h"
 #include "ui/frame/Motion.h"
+#include "ui/settings/SettingUIManager.h"
 
 namespace stickworks {
 namespace {
@@ -58,6 +62,11 @@ void UISystem::AddSubManagers() {
     AddSubManager<BoostButtonManager>();
     AddSubManager<MergeButtonManager>();
 
+    // Settings and ads
+    AddSubManager<SettingUIManager>();
+    AddSubManager<OfflineEarningUIManager>();
+    AddSubManager<AdBreakUIManager>();
+
     // Counters
     AddSubManager<MoneyUIManager>();
     AddSubManager<MoneyPerSecCountManager>();
@@ -67,6 +76,8 @@ void UISystem::AddSubManagers() {
 
     // Rewards
     AddSubManager<GetDiamondEffectManager>();
+
+    if (mainGameCanvas.debugButtons) AddSubManager<DebugButtonsManager>();
 }
 
 void UISystem::SetupGameStat() {

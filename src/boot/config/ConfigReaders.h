@@ -7,6 +7,7 @@ namespace stickworks {
 
 // One reader for each file of assets/config.
 
+void ReadBalloonsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadFeedbackConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGameConfig(const ConfigNode& file, ResourcesData& data);
 void ReadServicesConfig(const ConfigNode& file, ResourcesData& data);

@@ -16,7 +16,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"game", ReadGameConfig},         {"services", ReadServicesConfig},
     {"humans", ReadHumansConfig},     {"generators", ReadGeneratorsConfig},
     {"economy", ReadEconomyConfig},   {"hud", ReadHudConfig},
-    {"feedback", ReadFeedbackConfig},
+    {"feedback", ReadFeedbackConfig}, {"balloons", ReadBalloonsConfig},
 };
 
 }  // namespace

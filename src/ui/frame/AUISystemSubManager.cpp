@@ -1,11 +1,9 @@
 #include "ui/frame/AUISystemSubManager.h"
 
 #include "engine/render/Camera.h"
-#include "game/components/EffectComponents.h"
-#include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
-#include "game/state/Singleton.h"
 #include "game/systems/GameFunction.h"
+#include "ui/frame/FlyingDiamonds.h"
 
 namespace stickworks {
 
@@ -17,14 +15,7 @@ Entity& AUISystemSubManager::SpawnEffect(const Template* template_, Transform& p
 
 void AUISystemSubManager::SpawnGetDiamondEffect(int amount, Transform& parent, const Vector3& from,
                                                 const Vector3& to) const {
-    Entity& entity = SpawnEffect(Resources().getDiamondEffectTemplate, parent);
-    auto& effect = *entity.GetComponent<GetDiamondEffectComponent>();
-    effect.amount = amount;
-    effect.movementTimeCount = 0;
-    effect.startPosition = from;
-    effect.endPosition = to;
-    effect.transform->SetPosition(from);
-    gameEvent->onSpawnedEntity(entity);
+    FlyingDiamonds{amount, from, to}.Spawn(*gameFunction, *gameEvent, parent);
 }
 
 Vector3 AUISystemSubManager::ScreenPointOf(const Vector3& position) const {

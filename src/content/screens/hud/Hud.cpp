@@ -1,8 +1,11 @@
 #include "content/screens/hud/Hud.h"
 
+#include "content/screens/ads/AdScreens.h"
+#include "content/screens/debug/DebugPanel.h"
 #include "content/screens/hud/ActionButtons.h"
 #include "content/screens/hud/Counters.h"
 #include "content/screens/hud/Slots.h"
+#include "content/screens/settings/SettingsWindow.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 
@@ -51,6 +54,12 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildCounters(hud);
     BuildActionButtons(hud);
     BuildBoostButton(hud);
+
+    // What may come up over any other window
+    BuildSettingsWindow(hud);
+    BuildOfflineEarningWindow(hud);
+    BuildAdBreakNotice(hud);
+    BuildDebugPanel(hud);
 
     return hud.canvases;
 }

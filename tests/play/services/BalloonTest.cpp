@@ -1,0 +1,76 @@
+#include "engine/render/Renderer.h"
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/HumanComponents.h"
+#include "play/services/ServicesTest.h"
+
+namespace stickworks {
+namespace {
+
+class BalloonTest : public ServicesTest {
+protected:
+    /// Null when none of that template is about.
+    static BalloonWorkerEffectComponent* Balloon(const std::string& name = "balloonWorker") {
+        const std::vector<SceneObject*> found = FindActiveObjects(name);
+        return found.empty() ? nullptr : ComponentOf<BalloonWorkerEffectComponent>(*found.front());
+    }
+    void WaitUntilOverTray(const BalloonWorkerEffectComponent& balloon) {
+        ASSERT_TRUE(WaitUntil([&] { return balloon.collider->IsLive(); }, 20));
+        Wait(1);
+    }
+};
+
+TEST_F(BalloonTest, ANewBestHumanBringsABalloonThatDropsItsHumanForAnAd) {
+    save.existHumanInfos = {{3}, {3}};
+    StartFromSave();
+    Wait(2);
+    Tap("autoMergeButton");
+    ASSERT_TRUE(WaitUntil([] { return Balloon(); }, 3));
+    WaitUntilOverTray(*Balloon());
+    SkipAd("tapTarget");
+    EXPECT_EQ(Humans().size(), 1u);
+
+    Tap("tapTarget");
+    WatchAd();
+    EXPECT_FALSE(Balloon());
+    Wait(3);
+    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAre(HumanState{4}, HumanState{3}));
+    for (const WorkerComponent* human : Humans()) EXPECT_TRUE(human->IsSettled());
+}
+
+TEST_F(BalloonTest, OnAnyScreenItComesInFromOutsideCrossesAndIsRemoved) {
+    save.existHumanInfos = {{4}};
+    StartFromSave();
+    for (const Vector2& screen : {Vector2(540, 1260), {768, 1024}}) {
+        Engine::Current().SetScreenSize(screen);
+        Bus().onHumanLevelup();
+        const BalloonWorkerEffectComponent& balloon = *Balloon();
+        EXPECT_FALSE(balloon.renderer->IsVisible());
+        WaitUntilOverTray(balloon);
+        EXPECT_GT(Locate("tapTarget").x, screen.x / 2);
+        EXPECT_TRUE(WaitUntil([] { return !Balloon(); }, 18));
+    }
+}
+
+using LongBalloonTest = BalloonTest;
+
+TEST_F(LongBalloonTest, TheTimedOneWaitsForAGoodCrewAndMayCarryADiamond) {
+    save.existHumanInfos = {{4}};
+    save.loopData.loopCount = 1;
+    StartFromSave();
+    EXPECT_FALSE(WaitUntil([] { return Balloon(); }, 181));
+
+    Stat().currentMaxHumanLevelOnField = 6;
+    game->Step();
+    EXPECT_TRUE(Balloon() || Balloon("balloonDiamondWorker"));
+    for (int draw = 0; draw < 20 && !Balloon("balloonDiamondWorker"); ++draw) Wait(180.1);
+    ASSERT_TRUE(Balloon("balloonDiamondWorker"));
+    WaitUntilOverTray(*Balloon("balloonDiamondWorker"));
+    Tap("balloonDiamondWorker/tapTarget");
+    WatchAd();
+    EXPECT_TRUE(IsActive("getDiamondEffect"));
+    EXPECT_EQ(Saved().loopData.loopDiamond2, 1);
+    EXPECT_EQ(StateOf(*Humans().back()).level, 3);
+}
+
+}  // namespace
+}  // namespace stickworks

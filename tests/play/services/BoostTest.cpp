@@ -1,0 +1,57 @@
+#include "engine/render/ParticleSystem.h"
+#include "game/components/HumanComponents.h"
+#include "play/services/ServicesTest.h"
+
+namespace stickworks {
+namespace {
+
+class BoostTest : public WorkshopTest {
+protected:
+    BoostTest() { save.existHumanInfos = {{0, FIRST_GENERATOR}}; }
+
+    static bool IsHealing() { return Humans().front()->healEffectParticle->Object().IsActive(); }
+};
+
+TEST_F(BoostTest, TapsSpeedTheWorkersUpToACapFromWhichTheySinkBack) {
+    StartFromSave();
+    Stat().boostable = false;
+    Tap("20,480");
+    EXPECT_FALSE(IsHealing());
+
+    Stat().boostable = true;
+    for (int tap = 0; tap < 30; ++tap) Tap("20,480");
+    EXPECT_NEAR(Stat().workerSpeedLimit, Resources().workerMaxOverLimitSpeed, Resources().workerSpeedLimitRisePower);
+    EXPECT_TRUE(IsHealing());
+    Wait(5);
+    EXPECT_EQ(Stat().workerSpeedLimit, Resources().workerBaseMaxSpeed);
+    EXPECT_EQ(Stat().workerAnimationSpeedPower, 1);
+    EXPECT_FALSE(IsHealing());
+}
+
+TEST_F(BoostTest, ABoostKeepsTheWorkersFastAndFreshForItsPeriod) {
+    StartFromSave();
+    Stat().boostPeriod = 20;
+    Tap("boostButton");
+    WatchAd();
+    Wait(19);
+    EXPECT_GE(Stat().workerSpeedLimit, Resources().workerSpeedMaxLimitOnAdsBoost - 0.1f);
+    EXPECT_NEAR(Humans().front()->stamina, Humans().front()->maxStamina, 0.1f);
+    EXPECT_FALSE(Ui("boostButtonFace").value().interactable);
+    Wait(1);
+    EXPECT_FALSE(Stat().isBoosting);
+    EXPECT_TRUE(Ui("boostButtonFace").value().interactable);
+}
+
+TEST_F(BoostTest, AHyperBoostRunsByTheClock) {
+    for (const auto& [secondsAgo, left] : {std::pair{100, 500}, {700, 0}, {-5000, 600}}) {
+        save.hyperBoostInfo = {true, 600, options.now - secondsAgo * 1000};
+        StartFromSave();
+        Wait(0.1);
+        EXPECT_NEAR(Stat().boostTimeCount, left, 1) << secondsAgo;
+        EXPECT_EQ(Saved().hyperBoostInfo.isHyperBoost, left > 0);
+        Kill();
+    }
+}
+
+}  // namespace
+}  // namespace stickworks

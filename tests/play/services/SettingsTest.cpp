@@ -1,0 +1,92 @@
+#include "engine/widgets/Font.h"
+#include "engine/widgets/Utf8.h"
+#include "play/services/ServicesTest.h"
+
+namespace stickworks {
+namespace {
+
+class SettingsTest : public ServicesTest {
+protected:
+    void OpenSettings() {
+        Tap("settingOpenButton");
+        Wait(0.3);
+    }
+    /// The visible texts that are a phrase of English and of no other language.
+    static std::vector<std::string> EnglishTexts() {
+        const std::vector<Language>& languages = Engine::Current().localization.Languages();
+        std::vector<std::string> found;
+        for (const auto& [tableName, table] : languages[0].tables) {
+            for (const auto& [key, english] : table.entries) {
+                const bool isShown = std::ranges::count(Ui(), english, &UiElement::text) > 0;
+                if (isShown && english != languages[1].tables.at(tableName).Get(key)) found.push_back(english);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(SettingsTest, JapaneseReplacesEveryTextAtOnceAndSurvivesARestart) {
+    StartFromSave();
+    OpenSettings();
+    EXPECT_THAT(EnglishTexts(), testing::IsSupersetOf({"Settings", "Merge"}));
+    Tap("languageDropdown");
+    Tap("日本語");
+    EXPECT_THAT(EnglishTexts(), testing::IsEmpty());
+
+    Kill();
+    Play();
+    OpenSettings();
+    EXPECT_THAT(EnglishTexts(), testing::IsEmpty());
+    EXPECT_EQ(Ui("languageDropdown").value().text, "日本語");
+}
+
+TEST_F(SettingsTest, TheFontHasEveryLetterOfEveryLanguage) {
+    Start();
+    for (const Language& language : Engine::Current().localization.Languages()) {
+        std::string texts = language.name;
+        for (const auto& [name, table] : language.tables) {
+            for (const auto& [key, text] : table.entries) texts += text;
+        }
+        for (const char32_t letter : DecodeUtf8(texts)) {
+            EXPECT_TRUE(letter == '\n' || Font::Main().Has(letter)) << EncodeUtf8({&letter, 1});
+        }
+    }
+}
+
+TEST_F(SettingsTest, TheSwitchesActAndAreSavedAtOnce) {
+    StartFromSave();
+    OpenSettings();
+    int pulses = 0;
+    static_cast<DesktopDevice&>(game->GetPlatform().Device()).onPulse.Add([&] { ++pulses; });
+    for (const auto& [button, vibrates] :
+         {std::pair{"vibrationButton", false}, {"audioButton", false}, {"vibrationButton", true}}) {
+        pulses = 0;
+        Tap(button);
+        Wait(0.5);
+        EXPECT_EQ(pulses > 0, vibrates) << button;
+    }
+    Kill();
+    Play();
+    OpenSettings();
+    EXPECT_FALSE(Stat().settingInfo->isActiveAudio || IsActive("audioButton/on"));
+    EXPECT_TRUE(Stat().settingInfo->isActiveVibration && IsActive("vibrationButton/on"));
+
+    Bus().onPlayableChange(false);
+    EXPECT_FALSE(IsActive("settingUI"));
+}
+
+TEST_F(SettingsTest, TheDebugPanelsShortcutsWork) {
+    StartFromSave();
+    if (!IsActive("debugButtons")) GTEST_SKIP() << "This build has no debug panel.";
+    for (const char* button : {"debugMenuActivateButton", "getMoneyButton", "getScrewButton", "getLoopDiamondButton",
+                               "getMaxHumanButton", "rocketBoostButton", "loopCountAddButton"}) {
+        Tap(button);
+    }
+    EXPECT_EQ(std::tuple(Stat().money, Stat().currentScrew, Stat().loopDiamond), std::tuple(1'001'000, 100, 10));
+    EXPECT_THAT(HumanStates(), testing::ElementsAre(HumanState{15}));
+    EXPECT_TRUE(Stat().debug_isBoostRocket && Saved().isLoopActive);
+    EXPECT_EQ(Ui("currentLoopCountText").value().text, "1");
+}
+
+}  // namespace
+}  // namespace stickworks
