@@ -164,13 +164,15 @@ void AdvertizementManager::CheckIsActiveOfflineEarningUI(float deltaTime) {
         offlineEarningLoadTimeCount = 0;
     } else if (HasElapsed(offlineEarningLoadTimeCount, deltaTime, OFFLINE_OFFER_DELAY)) {
         offline.displayable = false;
-        offline.getMoney = OfflineEarning(offline, gameStat->GetAllHumanLevelCount());
+        // The player may have left again without answering the last offer.
+        const int unanswered = std::max(offline.getMoney, 0);
+        offline.getMoney = SaturatingAdd(unanswered, OfflineEarning(offline, gameStat->GetAllHumanLevelCount()));
         gameEvent->onOpenOfflineEarningUI();
     }
 }
 
 void AdvertizementManager::GetOfflineEarning(OfflineEarningInfo::RewardType type) {
-    const int earned = gameStat->offlineEarningInfo.getMoney;
+    const int earned = std::exchange(gameStat->offlineEarningInfo.getMoney, -1);
     const int multiplied = SaturateToInt(static_cast<double>(earned) * COLLECT_MULTIPLIER);
     switch (type) {
         case OfflineEarningInfo::RewardType::Close: return PayMoney(earned);

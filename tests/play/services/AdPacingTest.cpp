@@ -19,13 +19,18 @@ protected:
 TEST_F(AdPacingTest, EachPlacementPaysOnceWhenWatchedAndNothingWhenClosedEarly) {
     basicSave.money = 0;
     save.existHumanInfos = {{0, FIRST_GENERATOR}};
+    save.areaLevels["Init"] = 1;
+    save.machineUnlockStatuses["Init_RoomRunner"] = false;
     StartFromSave();
     int boosts = 0;
+    int unlocks = 0;
+    Bus().onGeneratorUnlock.Add([&] { ++unlocks; });
     Bus().onBoostStart.Add([&] { ++boosts; });
     const std::tuple<std::string, std::string, std::function<int()>> placements[] = {
         {"batteryIncomeButton", "Upgrade", [] { return Stat().upgradeStatus_BatteryIncome.level; }},
         {"humanAdsAddButton", "AddHuman_Button", [] { return static_cast<int>(Humans().size()); }},
         {"boostButton", "Boost", [&] { return boosts; }},
+        {"Init_HamsterCauge_Plot/lockSign", "UnlockObject", [&] { return unlocks; }},
     };
     for (const auto& [button, placement, count] : placements) {
         SCOPED_TRACE(placement);
@@ -34,6 +39,7 @@ TEST_F(AdPacingTest, EachPlacementPaysOnceWhenWatchedAndNothingWhenClosedEarly) 
         EXPECT_EQ(count(), before);
         Tap(button);
         WatchAd();
+        Wait(2.5);
         EXPECT_EQ(count(), before + 1);
         EXPECT_THAT(Events(), HasSubstr('"' + placement + '"'));
     }

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/HumanComponents.h"
@@ -46,6 +47,7 @@ TEST_F(BalloonTest, OnAnyScreenItComesInFromOutsideCrossesAndIsRemoved) {
         const BalloonWorkerEffectComponent& balloon = *Balloon();
         EXPECT_FALSE(balloon.renderer->IsVisible());
         WaitUntilOverTray(balloon);
+        EXPECT_TRUE(FindActiveObjects("balloonWorker/human").at(0)->Get<Animator>()->IsInState("Hanging"));
         EXPECT_GT(Locate("tapTarget").x, screen.x / 2);
         EXPECT_TRUE(WaitUntil([] { return !Balloon(); }, 18));
     }

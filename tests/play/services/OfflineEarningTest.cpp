@@ -1,3 +1,4 @@
+#include "engine/widgets/Text.h"
 #include "play/services/ServicesTest.h"
 
 namespace stickworks {
@@ -51,6 +52,14 @@ TEST_F(OfflineEarningTest, WithoutAnAdOrClosedByForceItPaysThePlainAmountOnce) {
     Bus().onPlayableChange(false);
     EXPECT_FALSE(IsActive("offlineEarningUI"));
     EXPECT_EQ(Gain(), 2 * EARNED);
+}
+
+TEST_F(OfflineEarningTest, AnUnansweredOfferIsNotLostToTheNext) {
+    StartFromSave();
+    ASSERT_TRUE(IsOfferedAfter(7200) && IsOfferedAfter(3600));
+    EXPECT_EQ(FindActiveObjects("offlineEarningUI/amount/text").at(0)->Get<Text>()->GetText(), "972.0K");
+    Tap("offlineEarningUI/closeButton");
+    EXPECT_EQ(Gain(), EARNED + EARNED / 2);
 }
 
 TEST_F(OfflineEarningTest, TheOfferHasItsLimits) {

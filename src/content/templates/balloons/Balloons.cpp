@@ -26,6 +26,12 @@ using BunchColors = std::array<Color, std::size(KNOTS)>;
 constexpr BunchColors PARTY_COLORS{BLUE, GREEN, YELLOW, ORANGE, RED};
 constexpr BunchColors DIAMOND_COLORS{WHITE, PINK, ICE, TEAL, PURPLE};
 
+/// An animator starts over in its first state whenever its object comes out of the pool.
+class KeepHanging : public Attachment {
+protected:
+    void OnEnable() override { Object().Get<Animator>()->Play("Hanging"); }
+};
+
 /// Stands on its knot.
 Shape Balloon(const Color& color) {
     Outline profile{{0, 0}, {0.06f, 0}, {0.025f, 0.07f}, {0.15f, 0.15f}, {0.28f, 0.3f}};
@@ -72,7 +78,7 @@ void BuildBalloonWorker(Part root, bool hasDiamond) {
 
     const Part figure = root.Child("float").Turned(LEAN, 0, 0);
     const StickMan human = BuildStickMan(figure.Child("human").Object(), 0);
-    human.animator->Play("Hanging");
+    human.animator->Object().Add<KeepHanging>();
     human.renderer->castsShadow = false;
     balloon.renderer = human.renderer;
 
