@@ -10,6 +10,7 @@
 #include "game/world/GameEnvironment.h"
 #include "services/GDPRChecker.h"
 #include "services/Services.h"
+#include "engine/render/Camera.h"
 
 namespace stickworks {
 namespace {
@@ -37,6 +38,10 @@ GameMain::~GameMain() = default;
 void GameMain::OnCreate() {
     updater = &Object().Add<GameMainUpdater>();
     updater->SetEnabled(false);
+    mainCameraInitPos = mainCamera->GetTransform().Position();
+    mainCameraInitRotation = mainCamera->GetTransform().Rotation();
+    mainCameraInitFarPlane = mainCamera->farPlane;
+    mergeSpotColliderInitLocalPos = mergeSpotColliderDependsOnUI->GetTransform().LocalPosition();
     fadeLayer->ForceOverlay();
     SetupAdsSdk();
     InitGDPR();
@@ -101,13 +106,49 @@ GameStat GameMain::SetupGameStat() const {
 }
 
 void GameMain::SetupEvents() {
-    run->masterSystem.gameEvent.onReviewRequest.Add([this] { StartRoutine(RequestReviewAndroid()); });
+    GameEvent& gameEvent = run->masterSystem.gameEvent;
+    gameEvent.onReviewRequest.Add([this] { StartRoutine(RequestReviewAndroid()); });
+    gameEvent.onGameConnectiveReset.Add([this] { StartRoutine(GameConnectiveResetIE()); });
+    gameEvent.onGameConnectiveResetPrepare.Add(this, &GameMain::OnGameConnectiveResetPrepare);
 }
 
 void GameMain::FinishedLoading() {
     updater->masterSystem = &run->masterSystem;
     updater->SetEnabled(true);
     loadedData = true;
+}
+
+void GameMain::OnGameConnectiveResetPrepare(GameLoopInfo gameLoopInfo) {
+    // From this write on the next start is on the next planet, however the process ends.
+    SaveData& save = Saved();
+    save.loopData.loopCount = SaturatingAdd(save.loopData.loopCount, 1);
+    save.isLoopActive = true;
+    save.loopHumanLevelCount = gameLoopInfo.sumOfHumanLevel;
+    Singleton::Instance().Save();
+    run->masterSystem.RemoveOtherSystem(GameSystems::EffectSystemsOf(run->Systems()));
+}
+
+Routine GameMain::GameConnectiveResetIE() {
+    updater->SetEnabled(false);
+    co_await fadeLayer->FadeOut(fadePeriod);
+    loadedData = false;
+    run->masterSystem.gameEvent.onButtonForceInteractive(UISystem::ALLCONTROLLABLEBUTTON_NAMES, ForceMode::nonFored);
+    run->DestroyObjects();
+    systems->EndRun();
+    RestoreView();
+
+    // The run's objects go first, with the frame: their listeners point at its systems.
+    co_await NextStep{};
+    run.reset();
+    co_await RefleshGame(true);
+}
+
+void GameMain::RestoreView() {
+    mainCamera->GetTransform().SetPose(mainCameraInitPos, mainCameraInitRotation);
+    mainCamera->farPlane = mainCameraInitFarPlane;
+    Transform& tray = mergeSpotColliderDependsOnUI->GetTransform();
+    tray.SetParent(&mainCamera->GetTransform());
+    tray.SetLocalPosition(mergeSpotColliderInitLocalPos);
 }
 
 void GameMain::OnFocusChanged(bool focus) {

@@ -17,11 +17,13 @@ class FadeLayer;
 class GameMainUpdater;
 class Run;
 struct AllCanvases;
+struct GameLoopInfo;
 struct GameStat;
 struct GameSystems;
 
 /// The script of the main scene. Behind the fade overlay it starts the services, waits for the player's consent, loads
-/// the saves and sets up a run; from then on it answers what happens to the application.
+/// the saves and sets up a run; from then on it answers what happens to the application, and replaces the run
+/// when the UFO leaves for the next planet.
 class GameMain : public Script {
 public:
     GameMain();
@@ -63,6 +65,10 @@ private:
     void SetupEvents();
     void FinishedLoading();
 
+    void OnGameConnectiveResetPrepare(GameLoopInfo gameLoopInfo);
+    Routine GameConnectiveResetIE();
+    void RestoreView();
+
     void CheckIsOffline(bool pause);
     void OnLocalChanged();
     Routine RequestReviewAndroid();
@@ -73,6 +79,11 @@ private:
     std::unique_ptr<GameSystems> systems;
     /// To the services and the localization, which outlive the scene.
     std::vector<Connection> connections;
+    /// How every run finds the camera and the tray.
+    Vector3 mainCameraInitPos;
+    Quaternion mainCameraInitRotation;
+    float mainCameraInitFarPlane = 0;
+    Vector3 mergeSpotColliderInitLocalPos;
     /// The consent flow has not completed.
     bool isPause = false;
     bool loadedData = false;

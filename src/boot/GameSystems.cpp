@@ -12,6 +12,7 @@
 #include "rules/feedback/TapEffectSystem.h"
 #include "rules/merging/MergeSystem.h"
 #include "ui/AllCanvases.h"
+#include "production/ufo/UFOStationSystem.h"
 
 namespace stickworks {
 
@@ -32,6 +33,7 @@ SystemList GameSystems::ListForNewRun() {
     list.AddSingle(workerSystem);
     list.Add<BatteryChargeSystem>();
     list.Add<ObjectUnlockSystem>();
+    list.Add<UFOStationSystem>();
     list.AddSingle(balloonWorkerEffectSystem);
 
     // What shows or follows the outcome.
@@ -41,6 +43,15 @@ SystemList GameSystems::ListForNewRun() {
     list.Add<TapEffectSystem>(*main.canvases->mainGameCanvas);
 
     return list;
+}
+
+std::vector<AGameSystem*> GameSystems::EffectSystemsOf(const SystemList& list) {
+    return {&list.Get<TweenSystem>(), &list.Get<LifeTimeSystem>(), &list.Get<HapticsSystem>(), &list.Get<UFOStationSystem>()};
+}
+
+void GameSystems::EndRun() {
+    gameRuleSystem.DropSubManagers();
+    uiSystem.DropSubManagers();
 }
 
 }  // namespace stickworks

@@ -26,6 +26,10 @@ struct GameSystems {
     UISystem uiSystem{*main.canvases, *main.buttonEventListener};
 
     SystemList ListForNewRun();
+    /// Those that go on being stepped through the cinematic that ends a run.
+    static std::vector<AGameSystem*> EffectSystemsOf(const SystemList& list);
+    /// Has those that outlive a run let go of it.
+    void EndRun();
 };
 
 }  // namespace stickworks

@@ -3,6 +3,7 @@
 #include "framework/ecs/EntityComponent.h"
 #include "game/state/Singleton.h"
 #include "game/world/GameEnvironment.h"
+#include "game/systems/PoolSystem.h"
 
 namespace stickworks {
 
@@ -32,6 +33,12 @@ void Run::Load(WorkerSystem& workerSystem, bool isLoop) {
     masterSystem.InitializeAllSystem();
     saveDataManager->LoadHumans();
     masterSystem.SetupAfterLoadSaveData();
+}
+
+void Run::DestroyObjects() {
+    systems.Get<PoolSystem>().RemoveAllEntity();
+    masterSystem.entityManager.OnDestroy();
+    gameStat.gameEnvironment->Object().Destroy();
 }
 
 }  // namespace stickworks

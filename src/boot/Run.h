@@ -10,7 +10,7 @@
 namespace stickworks {
 
 /// All that lasts for one planet and ends at once: the game state, the systems, their runner with its bus, and the
-/// save manager. GameMain owns it. It destroys no scene object, and nothing may raise on its bus once it has gone.
+/// save manager. GameMain owns it. Nothing may raise on its bus once it has gone.
 class Run {
 public:
     /// Has the runner set the systems up, and subscribe them.
@@ -23,6 +23,10 @@ public:
     void SetupExistEntities(const SceneObject& existEntitiesParent);
     /// Loads the records, finishes the systems' set-up around the return of the humans, and from then on saves.
     void Load(WorkerSystem& workerSystem, bool isLoop);
+    /// Removes what the systems have spawned, and has it and the stage destroyed at the end of the frame.
+    void DestroyObjects();
+
+    const SystemList& Systems() const { return systems; }
 
 private:
     // After the state and the runner, so that they end while all that they point at is still there.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
     /// One that outlives the run.
     void AddSingle(AGameSystem& system) { allSystems.push_back(&system); }
 
+    /// One that is in the list.
+    template <class System>
+    System& Get() const {
+        const auto isIt = [](AGameSystem* system) { return dynamic_cast<System*>(system) != nullptr; };
+        return static_cast<System&>(**std::ranges::find_if(allSystems, isIt));
+    }
     const std::vector<AGameSystem*>& All() const { return allSystems; }
 
 private:

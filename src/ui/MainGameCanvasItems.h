@@ -63,6 +63,10 @@ struct MainGameCanvasItems : Attachment {
     Animator* otherButtonsAnimator = nullptr;
     AnimationEventListener* otherButtonsListener = nullptr;
 
+    // The way to the next planet
+
+    struct NextPlanetUI* moveNextPlanetConfirmUI = nullptr;
+
     // The whole screen
 
     class Camera* tapEffectRenderCamera = nullptr;

@@ -29,6 +29,7 @@
 #include "ui/frame/IUseWindow.h"
 #include "ui/frame/Motion.h"
 #include "ui/settings/SettingUIManager.h"
+#include "ui/loop/NextPlanetUIManager.h"
 
 namespace stickworks {
 namespace {
@@ -62,8 +63,9 @@ void UISystem::AddSubManagers() {
     AddSubManager<BoostButtonManager>();
     AddSubManager<MergeButtonManager>();
 
-    // Settings and ads
+    // Windows
     AddSubManager<SettingUIManager>();
+    AddSubManager<NextPlanetUIManager>();
     AddSubManager<OfflineEarningUIManager>();
     AddSubManager<AdBreakUIManager>();
 

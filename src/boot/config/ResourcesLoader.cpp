@@ -17,6 +17,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"humans", ReadHumansConfig},     {"generators", ReadGeneratorsConfig},
     {"economy", ReadEconomyConfig},   {"hud", ReadHudConfig},
     {"feedback", ReadFeedbackConfig}, {"balloons", ReadBalloonsConfig},
+    {"loop", ReadLoopConfig},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/world/GameEnvironment.h"
 #include "game/world/Layers.h"
 #include "production/workers/WorkerSystem.h"
+#include "game/state/HumanWorth.h"
 
 namespace stickworks {
 
@@ -48,14 +49,11 @@ void SavedHumans::LoadExistHumans() {
 }
 
 void SavedHumans::LoadLoopHumans() {
-    const auto spawn = [this](int level) {
-        masterSystem.gameEvent.onSpawnHuman(Resources().stickManMergeAbleTypes[level]->template_, false, true);
-    };
-    std::int64_t worthLeft = Saved().loopHumanLevelCount;
-    for (int level = Saved().maxHumanLevelMergeable; level >= 0; --level) {
-        for (const std::int64_t worth = std::int64_t{1} << level; worthLeft >= worth; worthLeft -= worth) spawn(level);
+    auto carried = FewestHumansWorth(Saved().loopHumanLevelCount, Saved().maxHumanLevelMergeable);
+    for (const int level : Saved().loopBonusHumansLevels | std::views::reverse) {
+        carried.push_back(Resources().stickManMergeAbleTypes[level]);
     }
-    for (const int level : Saved().loopBonusHumansLevels | std::views::reverse) spawn(level);
+    for (const MergeAbleCharacterType* type : carried) masterSystem.gameEvent.onSpawnHuman(type->template_, false, true);
 }
 
 bool SavedHumans::PutHumanOnGenerator(WorkerComponent& worker, const std::string& machineName) {

@@ -1,6 +1,8 @@
 #include "content/stage/Stage.h"
 
 #include "content/stage/InitArea.h"
+#include "content/stage/ufo/UfoArea.h"
+#include "content/stage/ufo/UfoStation.h"
 
 namespace stickworks {
 namespace {
@@ -8,6 +10,7 @@ namespace {
 void BuildStage(Part root) {
     auto& stage = root.Add<GameEnvironment>();
     BuildInitArea(stage);
+    BuildUfoArea(stage);
 
     // The planet map hangs far above the workshop, where neither camera sees the other's world.
     const Part map = root.Child("map").At(0, 400, 0);
@@ -19,6 +22,7 @@ void BuildStage(Part root) {
 
 void DefineStage(Catalog& catalog) {
     DefineTemplate(catalog, "stage", BuildStage);
+    DefineUfo(catalog);
 }
 
 }  // namespace stickworks

@@ -8,6 +8,7 @@
 #include "content/screens/settings/SettingsWindow.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "content/screens/loop/NextPlanetWindow.h"
 
 namespace stickworks::screens {
 namespace {
@@ -54,6 +55,8 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildCounters(hud);
     BuildActionButtons(hud);
     BuildBoostButton(hud);
+
+    BuildNextPlanetWindow(hud);
 
     // What may come up over any other window
     BuildSettingsWindow(hud);

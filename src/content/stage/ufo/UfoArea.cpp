@@ -1,0 +1,103 @@
+#include "content/stage/ufo/UfoArea.h"
+
+#include "content/stage/Landscape.h"
+#include "content/stage/ufo/UfoStation.h"
+
+namespace stickworks {
+namespace {
+
+using namespace Palette;
+
+constexpr Vector2 WRECK{0, -3.6f};
+constexpr float CRATER_RADIUS = 3.3f;
+constexpr Rect FIELD{{-6.8f, -13}, {6.8f, -0.6f}};
+constexpr Color WHEAT = Rgb(0xF7CF5A);
+constexpr Color STRAW = Rgb(0xE6B650);
+constexpr Color EARTH = Rgb(0xB98A62);
+
+struct CropCircle {
+    Vector2 center;
+    float radius;
+};
+constexpr CropCircle CROP_CIRCLES[] = {{{2.9f, -8.3f}, 1.35f}, {{-2.7f, -9}, 1.05f}, {{0.1f, -8.2f}, 0.6f}};
+
+Shape WheatSheaf() {
+    const Shape ear = Lathe({{0.012f, 0}, {0.015f, 0.36f}, {0.075f, 0.48f}, {0, 0.74f}}, 4);
+    return ear.Turned(13, 0, 0).At(0, 0, 0.05f).Around(3).Shaded(STRAW, Lighter(WHEAT, 0.35f)).Glowing(0.3f);
+}
+
+void WheatField(Landscape& land, Random& chance) {
+    land.Lay(Slab({FIELD.Size().x, 0.02f, FIELD.Size().y}, 1, 0).Painted(STRAW), FIELD.Center());
+    for (const auto& [center, radius] : CROP_CIRCLES) {
+        land.Lay(Disc(radius).At(0, 0.03f, 0).Painted(Lighter(WHEAT, 0.55f)) +
+                     Torus(radius * 0.55f, 0.07f, 20, 4).At(0, 0.02f, 0).Painted(STRAW),
+                 center);
+    }
+    const auto isFlattened = [](const Vector2& point) {
+        const auto holds = [&](const CropCircle& circle) { return glm::distance(point, circle.center) < circle.radius + 0.2f; };
+        return holds({WRECK, CRATER_RADIUS + 0.2f}) || std::ranges::any_of(CROP_CIRCLES, holds);
+    };
+    const Shape sheaf = WheatSheaf();
+    for (float z = FIELD.min.y + 0.4f; z < FIELD.max.y - 0.2f; z += 0.62f) {
+        for (float x = FIELD.min.x + 0.4f; x < FIELD.max.x - 0.2f; x += 0.5f) {
+            const Vector2 point = Vector2(x, z) + Vector2(chance.InBox(-ONE, ONE)) * 0.1f;
+            if (!isFlattened(point)) land.Lay(sheaf.Turned(0, chance.Range(0, 120), 0), point);
+        }
+    }
+}
+
+void Crater(Landscape& land, Random& chance) {
+    land.Lay(Disc(CRATER_RADIUS, 32).At(0, 0.03f, 0).Painted(EARTH) + Disc(2.3f, 32).At(0, 0.04f, 0).Painted(Darker(EARTH, 0.25f)), WRECK);
+    // Open toward the player, where the humans come in.
+    for (float bearing = 50; bearing <= 310; bearing += 13) {
+        const Vector3 onRim = AngleAxis(bearing, UP) * FORWARD * CRATER_RADIUS;
+        const Shape clod = Dome(chance.Range(0.32f, 0.5f), 7).Faceted().Scaled({1.2f, 0.7f, 1});
+        land.Put(clod.Painted(Lighter(EARTH, chance.Range(0, 0.25f))), WRECK + Vector2(onRim.x, onRim.z), bearing);
+    }
+    const Shape cog = Extrude(Gear(8, 0.3f, 0.22f), 0.08f).Turned(70, 0, 0).At(0, 0.12f, 0).Painted(STEEL).Glossy();
+    land.Put(cog, {0.3f, -0.5f}, 30);
+    land.Put(cog.Scaled(0.7f), {-2.2f, -1.5f}, 200);
+}
+
+Shape Cow() {
+    const Shape leg = Cylinder(0.08f, 0.32f, 0, 6).At(0.17f, 0, 0.3f).Mirrored().Mirrored(FORWARD).Painted(WHITE);
+    const Shape patches = Sphere(0.2f, 8).At(0.13f, 0.66f, -0.18f) + Sphere(0.16f, 8).At(-0.16f, 0.66f, 0.14f);
+    const Shape head = RoundedBox({0.4f, 0.38f, 0.38f}, 0.13f).Painted(WHITE) +
+                       RoundedBox({0.36f, 0.2f, 0.18f}, 0.08f).At(0, -0.09f, 0.19f).Painted(Lighter(PINK, 0.4f)) +
+                       Sphere(0.04f, 6).At(0.1f, 0.08f, 0.18f).Mirrored().Painted(INK) +
+                       Cone(0.05f, 0, 0.16f, 6).Turned(0, 0, -25).At(0.13f, 0.15f, 0).Mirrored().Painted(COIN);
+    return leg + RoundedBox({0.58f, 0.54f, 0.95f}, 0.22f).At(0, 0.55f, 0).Painted(WHITE) + patches.Painted(INK) + head.At(0, 0.85f, 0.55f);
+}
+
+void Pasture(Landscape& land) {
+    using Plant = Landscape::Plant;
+    land.Put(Cow(), {-4, 0.7f}, 50);
+    land.Put(Cow().Scaled(0.7f), {4, 0.5f}, -40);
+    land.Put(Props::HayBale(), {4.1f, 2.7f}, 20);
+    land.Put(Props::Crate(), {-4.1f, 2.9f}, 15);
+    for (const float side : {-1.f, 1.f}) {
+        land.Put(Props::Fence({side * 2.9f, -0.5f}, {side * 6.8f, -0.5f}));
+        land.Grow(Plant::Bush, {side * 5.6f, 2});
+        land.Grow(Plant::Tree, {side * 6.2f, 5});
+        land.Grow(Plant::Bush, {side * 3.2f, 11.5f});
+        land.Meadow({{side * 3.9f - 2.6f, 3.4f}, {side * 3.9f + 2.6f, 15}}, 40);
+    }
+    land.Butterfly({0, 2.4f}, PINK);
+}
+
+}  // namespace
+
+Area BuildUfoArea(GameEnvironment& stage) {
+    const Area area(stage, "UFO", Area::Place(3), {{}});
+    area.info.largeMachineEntities.push_back(&BuildUfoStation(area.Level(0).Child("UFO_Station").At(WRECK.x, 0, WRECK.y)));
+
+    Landscape land(area.Root().Child("landscape"));
+    Random chance(3);
+    WheatField(land, chance);
+    Crater(land, chance);
+    Pasture(land);
+    land.Finish();
+    return area;
+}
+
+}  // namespace stickworks
