@@ -5,12 +5,12 @@
 #include "boot/Run.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "framework/runtime/FadeLayer.h"
 #include "game/state/Singleton.h"
 #include "game/world/GameEnvironment.h"
 #include "services/GDPRChecker.h"
 #include "services/Services.h"
-#include "engine/render/Camera.h"
 
 namespace stickworks {
 namespace {

@@ -7,12 +7,14 @@
 #include "game/systems/TouchSystem.h"
 #include "game/systems/TweenSystem.h"
 #include "production/batteries/BatteryChargeSystem.h"
+#include "production/belts/BeltConveyorSystem.h"
 #include "production/generators/PowerGeneratorSystem.h"
+#include "production/stations/FillMeterSystem.h"
+#include "production/ufo/UFOStationSystem.h"
 #include "rules/ObjectUnlockSystem.h"
 #include "rules/feedback/TapEffectSystem.h"
 #include "rules/merging/MergeSystem.h"
 #include "ui/AllCanvases.h"
-#include "production/ufo/UFOStationSystem.h"
 
 namespace stickworks {
 
@@ -32,9 +34,11 @@ SystemList GameSystems::ListForNewRun() {
     list.AddSingle(gameRuleSystem);
     list.AddSingle(workerSystem);
     list.Add<BatteryChargeSystem>();
+    list.Add<BeltConveyorSystem>();
     list.Add<ObjectUnlockSystem>();
     list.Add<UFOStationSystem>();
     list.AddSingle(balloonWorkerEffectSystem);
+    list.Add<FillMeterSystem>();
 
     // What shows or follows the outcome.
     list.AddSingle(uiSystem);
@@ -46,7 +50,8 @@ SystemList GameSystems::ListForNewRun() {
 }
 
 std::vector<AGameSystem*> GameSystems::EffectSystemsOf(const SystemList& list) {
-    return {&list.Get<TweenSystem>(), &list.Get<LifeTimeSystem>(), &list.Get<HapticsSystem>(), &list.Get<UFOStationSystem>()};
+    return {&list.Get<TweenSystem>(), &list.Get<LifeTimeSystem>(), &list.Get<HapticsSystem>(),
+            &list.Get<UFOStationSystem>()};
 }
 
 void GameSystems::EndRun() {

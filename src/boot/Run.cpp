@@ -2,8 +2,8 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "game/state/Singleton.h"
-#include "game/world/GameEnvironment.h"
 #include "game/systems/PoolSystem.h"
+#include "game/world/GameEnvironment.h"
 
 namespace stickworks {
 

@@ -10,6 +10,7 @@
 #include "content/templates/Batteries.h"
 #include "content/templates/Feedback.h"
 #include "content/templates/Humans.h"
+#include "content/templates/Stations.h"
 #include "content/templates/balloons/Balloons.h"
 #include "services/GDPRChecker.h"
 #include "services/GDPRDialogManager.h"
@@ -21,6 +22,7 @@ void DefineContent(Catalog& catalog) {
     DefineSounds(catalog);
     DefineStickMan(catalog);
     DefineBatteries(catalog);
+    DefineStationParts(catalog);
     DefineStage(catalog);
     DefineHumans(catalog);
     DefineBalloons(catalog);

@@ -28,8 +28,8 @@
 #include "ui/frame/AButton.h"
 #include "ui/frame/IUseWindow.h"
 #include "ui/frame/Motion.h"
-#include "ui/settings/SettingUIManager.h"
 #include "ui/loop/NextPlanetUIManager.h"
+#include "ui/settings/SettingUIManager.h"
 
 namespace stickworks {
 namespace {

@@ -10,6 +10,7 @@ namespace stickworks {
 void ReadBalloonsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadFeedbackConfig(const ConfigNode& file, ResourcesData& data);
 void ReadLoopConfig(const ConfigNode& file, ResourcesData& data);
+void ReadStationsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGameConfig(const ConfigNode& file, ResourcesData& data);
 void ReadServicesConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHumansConfig(const ConfigNode& file, ResourcesData& data);

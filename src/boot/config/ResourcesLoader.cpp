@@ -13,11 +13,18 @@ struct ConfigFile {
 
 /// A file may refer to what the files before it have defined.
 constexpr ConfigFile CONFIG_FILES[] = {
-    {"game", ReadGameConfig},         {"services", ReadServicesConfig},
-    {"humans", ReadHumansConfig},     {"generators", ReadGeneratorsConfig},
-    {"economy", ReadEconomyConfig},   {"hud", ReadHudConfig},
-    {"feedback", ReadFeedbackConfig}, {"balloons", ReadBalloonsConfig},
+    // clang-format off
+    {"game", ReadGameConfig},
+    {"services", ReadServicesConfig},
+    {"humans", ReadHumansConfig},
+    {"generators", ReadGeneratorsConfig},
+    {"economy", ReadEconomyConfig},
+    {"hud", ReadHudConfig},
+    {"feedback", ReadFeedbackConfig},
+    {"balloons", ReadBalloonsConfig},
+    {"stations", ReadStationsConfig},
     {"loop", ReadLoopConfig},
+    // clang-format on
 };
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
 #include "game/state/GameStat.h"
+#include "game/state/HumanWorth.h"
 #include "game/state/Singleton.h"
 #include "game/systems/MasterSystem.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/Layers.h"
 #include "production/workers/WorkerSystem.h"
-#include "game/state/HumanWorth.h"
 
 namespace stickworks {
 
@@ -53,7 +53,8 @@ void SavedHumans::LoadLoopHumans() {
     for (const int level : Saved().loopBonusHumansLevels | std::views::reverse) {
         carried.push_back(Resources().stickManMergeAbleTypes[level]);
     }
-    for (const MergeAbleCharacterType* type : carried) masterSystem.gameEvent.onSpawnHuman(type->template_, false, true);
+    for (const MergeAbleCharacterType* type : carried)
+        masterSystem.gameEvent.onSpawnHuman(type->template_, false, true);
 }
 
 bool SavedHumans::PutHumanOnGenerator(WorkerComponent& worker, const std::string& machineName) {

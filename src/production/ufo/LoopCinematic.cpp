@@ -33,7 +33,9 @@ constexpr float BOARDING_INTERVAL = 0.1f;
 constexpr float FLIGHT_TIME = 4;
 constexpr float FLIGHT_HEIGHT = 1000;
 
-int LevelOf(const WorkerComponent& worker) { return Resources().GetIndexOfStickManLevel(worker.Type()); }
+int LevelOf(const WorkerComponent& worker) {
+    return Resources().GetIndexOfStickManLevel(worker.Type());
+}
 
 /// Steps the routines side by side until the slowest has ended.
 Routine AllHumanMove(std::vector<Routine> enumerators) {
@@ -149,7 +151,8 @@ Routine LoopCinematic::Gather() {
     std::vector<Routine> humanMoveIEs;
     for (const Traveller& traveller : travellers) {
         // The crew is on the ground already, and cheers for a second longer.
-        humanMoveIEs.push_back(traveller.hammer ? After(1, HumanGotoUFOIE({traveller.worker})) : HumanGotoUFOIE(traveller));
+        humanMoveIEs.push_back(traveller.hammer ? After(1, HumanGotoUFOIE({traveller.worker}))
+                                                : HumanGotoUFOIE(traveller));
     }
     return AllHumanMove(std::move(humanMoveIEs));
 }
@@ -179,7 +182,8 @@ std::vector<WorkerComponent*> LoopCinematic::AllMergeInCollectedHumans(std::int6
             system.gameEvent->onRemovedEntity(*traveller.worker->owner);
         }
     }
-    for (const MergeAbleCharacterType* type : FewestHumansWorth(levelCount, system.gameStat->currentMaxHumanLevelMergeable)) {
+    for (const MergeAbleCharacterType* type :
+         FewestHumansWorth(levelCount, system.gameStat->currentMaxHumanLevelMergeable)) {
         WorkerComponent& merged = system.gameEvent->onSpawnHuman(type->template_, false, false);
         merged.owner->transform.SetParent(nullptr);
         merged.owner->transform.SetPosition(ufoStation.humanCollectPosition->Position());
@@ -255,7 +259,9 @@ Entity& LoopCinematic::SpawnEffect(const Template* template_, const Vector3& pos
     return effect;
 }
 
-void LoopCinematic::Start(Routine routine) { system.gameEvent->onTweenActivate(&system, std::move(routine)); }
+void LoopCinematic::Start(Routine routine) {
+    system.gameEvent->onTweenActivate(&system, std::move(routine));
+}
 
 bool LoopCinematic::IsAboveLimit(const WorkerComponent& worker) const {
     return LevelOf(worker) > system.gameStat->currentMaxHumanLevelMergeable;

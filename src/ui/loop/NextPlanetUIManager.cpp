@@ -15,7 +15,8 @@ void NextPlanetUIManager::SetupButtonListeners() {
         WindowForceActivate(false);
         gameEvent->onUFOActivate();
     });
-    for (Button* button : {window.noButton, window.closeButton}) BindClick(*button, [this] { WindowForceActivate(false); });
+    for (Button* button : {window.noButton, window.closeButton})
+        BindClick(*button, [this] { WindowForceActivate(false); });
 }
 
 void NextPlanetUIManager::WindowForceActivate(bool isActive) {

@@ -5,10 +5,10 @@
 #include "content/screens/hud/ActionButtons.h"
 #include "content/screens/hud/Counters.h"
 #include "content/screens/hud/Slots.h"
+#include "content/screens/loop/NextPlanetWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "content/screens/loop/NextPlanetWindow.h"
 
 namespace stickworks::screens {
 namespace {

@@ -14,7 +14,8 @@ void AddFact(Node facts, const std::string& sprite, const std::string& key) {
 }  // namespace
 
 void BuildNextPlanetWindow(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "moveNextPlanetConfirmUI", Phrase{"NextPlanet_Title"}, Palette::PURPLE, {880, 1060});
+    const Window window =
+        ModalWindow(hud.windows, "moveNextPlanetConfirmUI", Phrase{"NextPlanet_Title"}, Palette::PURPLE, {880, 1060});
     auto& view = window.root.Add<NextPlanetUI>();
     hud.items.moveNextPlanetConfirmUI = &view;
 
@@ -25,8 +26,12 @@ void BuildNextPlanetWindow(const Hud& hud) {
     AddFact(facts, "coin", "NextPlanet_Reset");
     facts.Column(14);
 
-    TextButton(window.body, "noButton", Palette::STEEL, Phrase{"NextPlanet_No"}).At(Align::BOTTOM_LEFT, {}, {370, 150}).Bind(view.noButton);
-    TextButton(window.body, "yesButton", Palette::GREEN, Phrase{"NextPlanet_Yes"}).At(Align::BOTTOM_RIGHT, {}, {370, 150}).Bind(view.yesButton);
+    TextButton(window.body, "noButton", Palette::STEEL, Phrase{"NextPlanet_No"})
+        .At(Align::BOTTOM_LEFT, {}, {370, 150})
+        .Bind(view.noButton);
+    TextButton(window.body, "yesButton", Palette::GREEN, Phrase{"NextPlanet_Yes"})
+        .At(Align::BOTTOM_RIGHT, {}, {370, 150})
+        .Bind(view.yesButton);
     window.CloseButton().Bind(view.closeButton);
 }
 

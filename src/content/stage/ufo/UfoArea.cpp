@@ -34,7 +34,9 @@ void WheatField(Landscape& land, Random& chance) {
                  center);
     }
     const auto isFlattened = [](const Vector2& point) {
-        const auto holds = [&](const CropCircle& circle) { return glm::distance(point, circle.center) < circle.radius + 0.2f; };
+        const auto holds = [&](const CropCircle& circle) {
+            return glm::distance(point, circle.center) < circle.radius + 0.2f;
+        };
         return holds({WRECK, CRATER_RADIUS + 0.2f}) || std::ranges::any_of(CROP_CIRCLES, holds);
     };
     const Shape sheaf = WheatSheaf();
@@ -47,7 +49,9 @@ void WheatField(Landscape& land, Random& chance) {
 }
 
 void Crater(Landscape& land, Random& chance) {
-    land.Lay(Disc(CRATER_RADIUS, 32).At(0, 0.03f, 0).Painted(EARTH) + Disc(2.3f, 32).At(0, 0.04f, 0).Painted(Darker(EARTH, 0.25f)), WRECK);
+    land.Lay(Disc(CRATER_RADIUS, 32).At(0, 0.03f, 0).Painted(EARTH) +
+                 Disc(2.3f, 32).At(0, 0.04f, 0).Painted(Darker(EARTH, 0.25f)),
+             WRECK);
     // Open toward the player, where the humans come in.
     for (float bearing = 50; bearing <= 310; bearing += 13) {
         const Vector3 onRim = AngleAxis(bearing, UP) * FORWARD * CRATER_RADIUS;
@@ -66,7 +70,8 @@ Shape Cow() {
                        RoundedBox({0.36f, 0.2f, 0.18f}, 0.08f).At(0, -0.09f, 0.19f).Painted(Lighter(PINK, 0.4f)) +
                        Sphere(0.04f, 6).At(0.1f, 0.08f, 0.18f).Mirrored().Painted(INK) +
                        Cone(0.05f, 0, 0.16f, 6).Turned(0, 0, -25).At(0.13f, 0.15f, 0).Mirrored().Painted(COIN);
-    return leg + RoundedBox({0.58f, 0.54f, 0.95f}, 0.22f).At(0, 0.55f, 0).Painted(WHITE) + patches.Painted(INK) + head.At(0, 0.85f, 0.55f);
+    return leg + RoundedBox({0.58f, 0.54f, 0.95f}, 0.22f).At(0, 0.55f, 0).Painted(WHITE) + patches.Painted(INK) +
+           head.At(0, 0.85f, 0.55f);
 }
 
 void Pasture(Landscape& land) {
@@ -89,7 +94,8 @@ void Pasture(Landscape& land) {
 
 Area BuildUfoArea(GameEnvironment& stage) {
     const Area area(stage, "UFO", Area::Place(3), {{}});
-    area.info.largeMachineEntities.push_back(&BuildUfoStation(area.Level(0).Child("UFO_Station").At(WRECK.x, 0, WRECK.y)));
+    area.info.largeMachineEntities.push_back(
+        &BuildUfoStation(area.Level(0).Child("UFO_Station").At(WRECK.x, 0, WRECK.y)));
 
     Landscape land(area.Root().Child("landscape"));
     Random chance(3);

@@ -34,9 +34,11 @@ Shape Hull() {
                           Cylinder(0.28f, 0.14f, 0.04f, 10).At(0, 0.54f, -0.08f).Painted(RED) +
                           Rod({0, 0.54f, 0.45f}, {0, 0.85f, 0.4f}, 0.03f).Painted(WHITE) +
                           Sphere(0.08f, 8).At(0, 0.9f, 0.4f).Painted(COIN);
-    const Shape antenna = Rod(UP * 1.5f, UP * 1.95f, 0.03f).Painted(STEEL) + Sphere(0.11f, 8).At(0, 2, 0).Painted(RED).Glowing();
+    const Shape antenna =
+        Rod(UP * 1.5f, UP * 1.95f, 0.03f).Painted(STEEL) + Sphere(0.11f, 8).At(0, 2, 0).Painted(RED).Glowing();
     const Shape lamp = Sphere(0.16f, 8).At(0, 0.33f, 1.66f).Glowing();
-    return (belly + deck + Torus(2.15f, 0.15f, SIDES).Painted(PURPLE) + Torus(1.02f, 0.09f, SIDES).At(0, 0.55f, 0).Painted(PURPLE) +
+    return (belly + deck + Torus(2.15f, 0.15f, SIDES).Painted(PURPLE) +
+            Torus(1.02f, 0.09f, SIDES).At(0, 0.55f, 0).Painted(PURPLE) +
             (lamp.Painted(COIN) + lamp.Turned(0, 30, 0).Painted(TEAL)).Around(6) + cockpit + antenna)
         .Glossy();
 }
@@ -58,12 +60,17 @@ ParticleSettings WreckSmoke() {
 void AddSaucer(Part root, UFOStationComponent& station) {
     const Part saucer = root.Child("saucer").At(0, 0.62f, 0).Turned(-8, 20, 15);
     station.ufoParent = &saucer.GetTransform();
-    const MaterialRef beam = SharedMaterial("ufoBeam", {.shader = "Beam", .blend = Blend::Alpha, .faces = Material::Faces::Both});
+    const MaterialRef beam =
+        SharedMaterial("ufoBeam", {.shader = "Beam", .blend = Blend::Alpha, .faces = Material::Faces::Both});
     // The dome comes first: its glass is replaced.
     station.ufoRenderers = {
-        &saucer.Child("dome", Dome(1, 24).At(0, 0.54f, 0).Glossy(1), Asset<Material>("ufoGlassBroken")).WithoutShadow().GetRenderer(),
+        &saucer.Child("dome", Dome(1, 24).At(0, 0.54f, 0).Glossy(1), Asset<Material>("ufoGlassBroken"))
+             .WithoutShadow()
+             .GetRenderer(),
         &saucer.Child("hull", Hull(), SharedMaterial("ufoHull", {.shader = "Wreck"})).GetRenderer(),
-        &saucer.Child("beam", Lathe({{1.5f, -2.48f}, {0.7f, -0.55f}}, 24).Painted(Rgb(0x9CFFD8)), beam).WithoutShadow().GetRenderer()};
+        &saucer.Child("beam", Lathe({{1.5f, -2.48f}, {0.7f, -0.55f}}, 24).Painted(Rgb(0x9CFFD8)), beam)
+             .WithoutShadow()
+             .GetRenderer()};
     for (const Vector3& leak : {Vector3(1.3f, 0.5f, -0.5f), Vector3(-1.2f, 0.5f, 0.6f)}) {
         station.smokeParticles.push_back(&saucer.Child("smoke").At(leak).Add<ParticleSystem>(WreckSmoke()));
     }
@@ -72,7 +79,8 @@ void AddSaucer(Part root, UFOStationComponent& station) {
 Shape HammerShape() {
     const Shape head = Cylinder(0.11f, 0.3f, 0.03f, 10).At(0, -0.15f, 0).Painted(RED) +
                        Cylinder(0.12f, 0.06f, 0.02f, 10).At(0, 0.13f, 0).Mirrored(UP).Painted(SILVER);
-    return Rod(UP * -0.08f, UP * WorkPoses::TOOL_LENGTH, 0.035f).Painted(COIN) + head.Turned(90, 0, 0).At(0, WorkPoses::TOOL_LENGTH, 0).Glossy();
+    return Rod(UP * -0.08f, UP * WorkPoses::TOOL_LENGTH, 0.035f).Painted(COIN) +
+           head.Turned(90, 0, 0).At(0, WorkPoses::TOOL_LENGTH, 0).Glossy();
 }
 
 EntityComponent& AddHammer(Part root, float bearing) {
@@ -116,7 +124,8 @@ void AddBoard(Part root, UFOStationComponent& station) {
     Caption(sign, "requireText", "", 62).At(Align::BOTTOM_RIGHT, {-16, 22}, {156, 76}).Bind(station.requireText);
 
     const AnimationClip shake = AnimationClip::Once(0.45f).Turn(
-        "sign", {{0, Vector3()}, {0.08f, FORWARD * 9.f}, {0.2f, FORWARD * -9.f}, {0.32f, FORWARD * 5.f}, {0.45f, Vector3()}});
+        "sign",
+        {{0, Vector3()}, {0.08f, FORWARD * 9.f}, {0.2f, FORWARD * -9.f}, {0.32f, FORWARD * 5.f}, {0.45f, Vector3()}});
     station.screwUIAnimator = &canvas.Add<Animator>(MakeGraph({{"Idle"}, {"LackScrew", shake}}));
     station.canvasRoot = &board.GetTransform();
 }
@@ -124,7 +133,8 @@ void AddBoard(Part root, UFOStationComponent& station) {
 void BuildMetalSpark(Part root) {
     root.Add<EntityComponent>().Add<LifeTimeComponent>().lifetime = 0.5f;
     // Over the hull, inside which many blows land.
-    root.OnLayer(Layers::HUMAN_ON_MERGE_AREA).Add<ParticleSystem>(ParticleSettings{.bursts = {{0, 10}},
+    root.OnLayer(Layers::HUMAN_ON_MERGE_AREA)
+        .Add<ParticleSystem>(ParticleSettings{.bursts = {{0, 10}},
                                               .emitter = ParticleSettings::Emitter::Sphere,
                                               .lifetime = {0.25f, 0.45f},
                                               .speed = {2.5f, 5},
@@ -138,15 +148,16 @@ void BuildMetalSpark(Part root) {
 void BuildUfoStar(Part root) {
     root.Add<EntityComponent>();
     const auto flash = [&](ParticleSettings::Shape shape, float size, const Color& color, float spin) {
-        root.Child("flash").Add<ParticleSystem>(ParticleSettings{.bursts = {{0, 1}},
-                                                                 .localSpace = true,
-                                                                 .lifetime = 1.6f,
-                                                                 .speed = 0,
-                                                                 .spin = spin,
-                                                                 .size = size,
-                                                                 .sizeOverLife = Curve::Lines({{0, 0}, {0.2f, 1}, {0.5f, 0.8f}, {1, 0}}),
-                                                                 .palette = {color},
-                                                                 .shape = shape});
+        root.Child("flash").Add<ParticleSystem>(
+            ParticleSettings{.bursts = {{0, 1}},
+                             .localSpace = true,
+                             .lifetime = 1.6f,
+                             .speed = 0,
+                             .spin = spin,
+                             .size = size,
+                             .sizeOverLife = Curve::Lines({{0, 0}, {0.2f, 1}, {0.5f, 0.8f}, {1, 0}}),
+                             .palette = {color},
+                             .shape = shape});
     };
     flash(ParticleSettings::Shape::SoftDisc, 4, WHITE, 0);
     flash(ParticleSettings::Shape::Star, 2.6f, COIN, 150);
