@@ -11,6 +11,7 @@
 #include "game/world/GameEnvironment.h"
 #include "services/GDPRChecker.h"
 #include "services/Services.h"
+#include "ui/MainGameCanvasItems.h"
 
 namespace stickworks {
 namespace {
@@ -97,6 +98,7 @@ GameStat GameMain::SetupGameStat() const {
     GameStat gameStat;
     gameStat.currentCamera = gameStat.mainCamera = mainCamera;
     gameStat.subCamera = subCamera;
+    gameStat.transitionUI = canvases->mainGameCanvas->transitionUI;
     gameStat.stageData = &Resources().stageData;
     gameStat.gameEnvironment = GameFunction::Spawn(gameStat.stageData->stageTemplate).Get<GameEnvironment>();
     gameStat.gameEnvironment->mergeSpotCollider = mergeSpotColliderDependsOnUI;

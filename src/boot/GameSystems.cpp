@@ -12,6 +12,9 @@
 #include "production/stations/FillMeterSystem.h"
 #include "production/ufo/UFOStationSystem.h"
 #include "rules/ObjectUnlockSystem.h"
+#include "rules/areas/AreaMoveSystem.h"
+#include "rules/areas/BackGroundControllSystem.h"
+#include "rules/areas/CameraSystem.h"
 #include "rules/feedback/TapEffectSystem.h"
 #include "rules/merging/MergeSystem.h"
 #include "ui/AllCanvases.h"
@@ -27,6 +30,7 @@ SystemList GameSystems::ListForNewRun() {
     list.Add<HapticsSystem>();
     list.Add<LifeTimeSystem>();
     list.Add<TweenSystem>();
+    list.Add<BackGroundControllSystem>(*main.backGroundObjects);
     list.Add<InputSystem>();
 
     // The rules, and the workshop that they govern.
@@ -35,6 +39,7 @@ SystemList GameSystems::ListForNewRun() {
     list.AddSingle(workerSystem);
     list.Add<BatteryChargeSystem>();
     list.Add<BeltConveyorSystem>();
+    list.Add<AreaMoveSystem>();
     list.Add<ObjectUnlockSystem>();
     list.Add<UFOStationSystem>();
     list.AddSingle(balloonWorkerEffectSystem);
@@ -43,6 +48,7 @@ SystemList GameSystems::ListForNewRun() {
     // What shows or follows the outcome.
     list.AddSingle(uiSystem);
     list.AddSingle(gameSoundSystem);
+    list.Add<CameraSystem>();
     list.Add<PowerGeneratorSystem>();
     list.Add<TapEffectSystem>(*main.canvases->mainGameCanvas);
 
@@ -50,8 +56,8 @@ SystemList GameSystems::ListForNewRun() {
 }
 
 std::vector<AGameSystem*> GameSystems::EffectSystemsOf(const SystemList& list) {
-    return {&list.Get<TweenSystem>(), &list.Get<LifeTimeSystem>(), &list.Get<HapticsSystem>(),
-            &list.Get<UFOStationSystem>()};
+    return {&list.Get<TweenSystem>(),      &list.Get<LifeTimeSystem>(), &list.Get<HapticsSystem>(),
+            &list.Get<UFOStationSystem>(), &list.Get<CameraSystem>(),   &list.Get<BackGroundControllSystem>()};
 }
 
 void GameSystems::EndRun() {

@@ -8,6 +8,7 @@
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 #include "game/systems/TweenSystem.h"
+#include "game/world/AreaQueries.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/Layers.h"
 #include "game/world/UnlockRequireObject.h"
@@ -17,11 +18,6 @@ namespace {
 
 /// The sign shrinks for so long, and then the machine grows for as long.
 constexpr float SCALE_TIME = 1;
-
-bool IsLocked(const EntityComponent* machine) {
-    const auto* lock = machine->GetComponent<ObjectLockComponent>();
-    return lock && lock->locked;
-}
 
 /// The machine's own lock, then those that open with it.
 std::vector<ObjectLockComponent*> GroupOf(ObjectLockComponent& lock) {
@@ -72,7 +68,7 @@ void ObjectUnlockSystem::RenewAllObjectsUnlockAble() {
     ForEachSignedLock([](const ObjectLockComponent& lock) {
         UnlockRequireObject& sign = *lock.unlockRequireObject;
         sign.SetHeldBack((lock.tutorialLock && Saved().tutorialState < TutorialState::Unlock) ||
-                         std::ranges::any_of(sign.unlockInAdvance_machineList, IsLocked));
+                         IsAnyLocked(sign.unlockInAdvance_machineList));
     });
 }
 

@@ -36,6 +36,13 @@ struct MainGameCanvasItems : Attachment {
     /// Null unless the build has the developers' panel.
     struct DebugButtons* debugButtons = nullptr;
 
+    // Areas
+
+    class AreaMoveButton* areaMoveButton_Left = nullptr;
+    class AreaMoveButton* areaMoveButton_Right = nullptr;
+    struct AreaLockCanvasInfo* areaLockCanvasInfo = nullptr;
+    class TransitionUI* transitionUI = nullptr;
+
     // Counters
 
     Transform* coinUIsParent = nullptr;

@@ -18,6 +18,7 @@
 #include "ui/actions/MergeButtonManager.h"
 #include "ui/ads/AdBreakUIManager.h"
 #include "ui/ads/OfflineEarningUIManager.h"
+#include "ui/areas/AreaMoveUIManager.h"
 #include "ui/counters/GetDiamondEffectManager.h"
 #include "ui/counters/LoopStoneUIManager.h"
 #include "ui/counters/MoneyGetEffectManager.h"
@@ -62,6 +63,9 @@ void UISystem::AddSubManagers() {
     AddSubManager<BatteryIncomeUpButtonManager>();
     AddSubManager<BoostButtonManager>();
     AddSubManager<MergeButtonManager>();
+
+    // Areas and upgrades
+    AddSubManager<AreaMoveUIManager>();
 
     // Windows
     AddSubManager<SettingUIManager>();

@@ -12,6 +12,7 @@ void ReadFeedbackConfig(const ConfigNode& file, ResourcesData& data);
 void ReadLoopConfig(const ConfigNode& file, ResourcesData& data);
 void ReadStationsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGameConfig(const ConfigNode& file, ResourcesData& data);
+void ReadPlanetsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadServicesConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHumansConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGeneratorsConfig(const ConfigNode& file, ResourcesData& data);

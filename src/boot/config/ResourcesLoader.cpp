@@ -25,6 +25,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"stations", ReadStationsConfig},
     {"loop", ReadLoopConfig},
     // clang-format on
+    {"planets", ReadPlanetsConfig},
 };
 
 }  // namespace

@@ -84,6 +84,7 @@ void LoadAreaLevel(AreaInfo& area) {
     const int lastLevel = CountOf(area.areaLevelInfos) - 1;
     area.currentLevel =
         std::clamp(Saved().areaLevels[area.areaName], area.lockInfo.locked ? LOCKED_LEVEL : 0, lastLevel);
+    area.lockInfo.locked = area.currentLevel == LOCKED_LEVEL;
     for (int level = std::max(area.currentLevel, 0) + 1; level <= lastLevel; ++level) {
         Transform& parent = *area.areaLevelInfos[level].areaParent;
         parent.SetLocalPosition(parent.LocalPosition() - UP * HIDDEN_DEPTH);

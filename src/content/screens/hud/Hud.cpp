@@ -1,6 +1,7 @@
 #include "content/screens/hud/Hud.h"
 
 #include "content/screens/ads/AdScreens.h"
+#include "content/screens/areas/AreaScreens.h"
 #include "content/screens/debug/DebugPanel.h"
 #include "content/screens/hud/ActionButtons.h"
 #include "content/screens/hud/Counters.h"
@@ -49,12 +50,14 @@ Node AdMark(Node button) {
 
 AllCanvases& BuildCanvases(SceneObject& root) {
     const Hud hud = LayOutMainCanvas(root.AddChild("canvases"));
+    BuildAreaLockPanel(hud);
     BuildSlots(hud);
 
     // The HUD
     BuildCounters(hud);
     BuildActionButtons(hud);
     BuildBoostButton(hud);
+    BuildAreaNavigation(hud);
 
     BuildNextPlanetWindow(hud);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/state/Enumerations.h"
+#include "game/systems/AGameSystem.h"
+
+namespace stickworks {
+
+class AreaInfo;
+class CameraMoveableArea;
+class UnlockRequireObject;
+struct Curve;
+
+/// Moves the main camera: it glides to the next area and to a newly revealed level, jumps behind the wipe of the
+/// stairs, and shakes at a launch.
+class CameraSystem : public AGameSystem {
+public:
+    using ShakeType = stickworks::ShakeType;
+
+    void SetupEvents() override;
+    void SystemSetupBeforeStart() override;
+
+private:
+    void CameraMoveToNextArea(AreaInfo& area);
+    void OnMovedUnderground(AreaInfo& area);
+    void CameraMoveToExpandArea(const UnlockRequireObject* sign);
+    void CameraMoveToExpandAreaOnTutorial(UnlockRequireObject& sign);
+    void CameraShake(float time, float power, ShakeType type);
+
+    Routine Reveal(CameraMoveableArea* point, bool takesControl);
+    Routine Glide(CameraMoveableArea* point, float time, const Curve* ease);
+    void SetPlayable(bool playable);
+    void JumpTo(CameraMoveableArea& point);
+    void Place();
+
+    /// Kept apart, so that a shake that overlaps a move or another shake leaves nothing behind.
+    Vector3 restPosition;
+    Vector3 shakeOffset;
+};
+
+}  // namespace stickworks
