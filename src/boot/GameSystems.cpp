@@ -9,6 +9,7 @@
 #include "production/batteries/BatteryChargeSystem.h"
 #include "production/belts/BeltConveyorSystem.h"
 #include "production/generators/PowerGeneratorSystem.h"
+#include "production/rocket/RocketStationSystem.h"
 #include "production/stations/FillMeterSystem.h"
 #include "production/ufo/UFOStationSystem.h"
 #include "rules/ObjectUnlockSystem.h"
@@ -41,6 +42,7 @@ SystemList GameSystems::ListForNewRun() {
     list.Add<BeltConveyorSystem>();
     list.Add<AreaMoveSystem>();
     list.Add<ObjectUnlockSystem>();
+    list.Add<RocketStationSystem>();
     list.Add<UFOStationSystem>();
     list.AddSingle(balloonWorkerEffectSystem);
     list.Add<FillMeterSystem>();

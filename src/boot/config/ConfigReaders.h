@@ -13,6 +13,7 @@ void ReadLoopConfig(const ConfigNode& file, ResourcesData& data);
 void ReadStationsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGameConfig(const ConfigNode& file, ResourcesData& data);
 void ReadPlanetsConfig(const ConfigNode& file, ResourcesData& data);
+void ReadRocketConfig(const ConfigNode& file, ResourcesData& data);
 void ReadServicesConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHumansConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGeneratorsConfig(const ConfigNode& file, ResourcesData& data);

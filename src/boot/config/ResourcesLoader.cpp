@@ -18,6 +18,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"services", ReadServicesConfig},
     {"humans", ReadHumansConfig},
     {"generators", ReadGeneratorsConfig},
+    {"rocket", ReadRocketConfig},
     {"economy", ReadEconomyConfig},
     {"hud", ReadHudConfig},
     {"feedback", ReadFeedbackConfig},

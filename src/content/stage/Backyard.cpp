@@ -190,12 +190,6 @@ void GardenUntilLevel2(Landscape& land) {
     land.Meadow({{-4.1f, -6.8f}, {-3, -4.4f}}, 5);
 }
 
-void Dress(Part root, std::initializer_list<void (*)(Landscape&)> scenes) {
-    Landscape land(root);
-    for (const auto scene : scenes) scene(land);
-    land.Finish();
-}
-
 }  // namespace
 
 void BuildBackyard(const Area& area) {

@@ -96,6 +96,12 @@ void Landscape::Finish() const {
     if (!growth.vertices.empty()) root.Child("growth", growth, InTheWind(0.14f)).WithoutShadow();
 }
 
+void Dress(Part root, std::initializer_list<void (*)(Landscape&)> scenes) {
+    Landscape land(root);
+    for (const auto scene : scenes) scene(land);
+    land.Finish();
+}
+
 void AddChimneySmoke(Part part) {
     part.Turned(0, 0, 55).Add<ParticleSystem>(ParticleSettings{
         .rate = 2.2f,

@@ -36,6 +36,9 @@ private:
     Random chance{1};
 };
 
+/// Makes one landscape of several scenes.
+void Dress(Part root, std::initializer_list<void (*)(Landscape&)> scenes);
+
 /// Puffs rise from the part, and drift with the wind.
 void AddChimneySmoke(Part part);
 

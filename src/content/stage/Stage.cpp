@@ -1,6 +1,8 @@
 #include "content/stage/Stage.h"
 
 #include "content/stage/InitArea.h"
+#include "content/stage/rocket/RocketArea.h"
+#include "content/stage/rocket/Rockets.h"
 #include "content/stage/ufo/UfoArea.h"
 #include "content/stage/ufo/UfoStation.h"
 
@@ -9,8 +11,10 @@ namespace {
 
 void BuildStage(Part root) {
     auto& stage = root.Add<GameEnvironment>();
-    BuildInitArea(stage);
-    BuildUfoArea(stage);
+    const Area init = BuildInitArea(stage);
+    const Area rocket = BuildRocketArea(stage);
+    rocket.LiesRightOf(init.info);
+    BuildUfoArea(stage).LiesRightOf(rocket.info);
 
     // The planet map hangs far above the workshop, where neither camera sees the other's world.
     const Part map = root.Child("map").At(0, 400, 0);
@@ -22,6 +26,7 @@ void BuildStage(Part root) {
 
 void DefineStage(Catalog& catalog) {
     DefineTemplate(catalog, "stage", BuildStage);
+    DefineRockets(catalog);
     DefineUfo(catalog);
 }
 
