@@ -45,7 +45,8 @@ void Roads(Landscape& land) {
 
 Shape RoundTank(const Color& belt) {
     const Shape legs = Rod({0.62f, 0, 0}, {0.62f, 0.8f, 0}, 0.05f).Around(6).Painted(STEEL);
-    return legs + (Sphere(0.66f, 16).Painted(WHITE) + Torus(0.64f, 0.07f, 16, 4).Painted(belt)).At(0, 0.9f, 0).Glossy() +
+    return legs +
+           (Sphere(0.66f, 16).Painted(WHITE) + Torus(0.64f, 0.07f, 16, 4).Painted(belt)).At(0, 0.9f, 0).Glossy() +
            Cylinder(0.14f, 0.12f, 0.03f, 8).At(0, 1.53f, 0).Painted(belt);
 }
 
@@ -59,7 +60,8 @@ Shape LongTank(float radius, float length, const Color& hoops) {
 
 Shape Floodlight() {
     const Shape lamps = Disc(0.1f, 8).Turned(90, 0, 0).At(0, 0, 0.07f).InRow(3, RIGHT * 0.23f).InRow(2, UP * 0.23f);
-    const Shape head = RoundedBox({0.78f, 0.54f, 0.12f}, 0.05f, 1).Painted(INK) + lamps.Painted(Rgb(0xFFF3B0)).Glowing();
+    const Shape head =
+        RoundedBox({0.78f, 0.54f, 0.12f}, 0.05f, 1).Painted(INK) + lamps.Painted(Rgb(0xFFF3B0)).Glowing();
     return Cylinder(0.18f, 0.14f, 0.03f, 8).Painted(SLATE) + Rod({}, UP * 2.2f, 0.05f).Painted(STEEL) +
            head.At(0, 2.3f, 0.08f);
 }
@@ -105,7 +107,7 @@ void BehindThePad(Landscape& land) {
     land.Put(RoundTank(ORANGE), {2.6f, -8.3f});
     land.Put(RoundTank(BLUE), {4.1f, -8.6f});
     const std::vector<Vector3> pipe{{4.1f, 0.12f, -8.6f}, {4.1f, 0.12f, -7.2f}, {1.5f, 0.12f, -7.2f}};
-    land.Put(Sweep(Rounded(pipe, 0.3f) , 0.08f).Painted(ORANGE).Glossy() +
+    land.Put(Sweep(Rounded(pipe, 0.3f), 0.08f).Painted(ORANGE).Glossy() +
              Rod({2.6f, 0.12f, -8.3f}, {2.6f, 0.12f, -7.2f}, 0.08f).Painted(ORANGE).Glossy());
     land.Put((Cone(0.55f, 0.3f, RADAR_HEIGHT, 8).Faceted().Painted(WHITE) + Cylinder(0.62f, 0.14f, 0, 8).Painted(SLATE))
                  .At(RADAR));

@@ -77,7 +77,8 @@ Shape HeavyLifter() {
                          Band(0.42f, 2.82f, 2.96f, INK) + Nose(0.4f, 2.96f, 0.55f, YELLOW);
     const Shape escapeTower = Rod(UP * 3.4f, UP * 3.9f, 0.04f) + Cone(0.1f, 0.04f, 0.16f, 8).At(0, 3.62f, 0);
     return Nozzle(0.45f) + stages + escapeTower.Painted(RED) + Porthole(0.12f).At(0, 2.62f, 0.4f) +
-           (Booster(0.26f, 1.5f, WHITE, GREEN).At(0.72f, 0, 0.38f) + Booster(0.26f, 2, WHITE, GREEN).At(0.66f, 0, -0.5f))
+           (Booster(0.26f, 1.5f, WHITE, GREEN).At(0.72f, 0, 0.38f) +
+            Booster(0.26f, 2, WHITE, GREEN).At(0.66f, 0, -0.5f))
                .Mirrored();
 }
 
@@ -144,20 +145,23 @@ void Exhaust(Part exhaust, const Color& flame) {
         .palette = {flame, YELLOW, Lighter(flame, 0.3f)},
         .mesh = SharedMesh("firePuff", [] { return Sphere(0.5f, 8).Glowing(); }),
     });
-    exhaust.Child("smoke").At(0, -0.5f, 0).Turned(180, 0, 0).Add<ParticleSystem>(ParticleSettings{
-        .rate = 42,
-        .loop = true,
-        .coneAngle = 90,
-        .radius = 1,
-        .lifetime = {2.2f, 3.4f},
-        .speed = {1.5f, 4},
-        .gravity = -1.2f,
-        .drag = 1.6f,
-        .size = {0.8f, 1.5f},
-        .sizeOverLife = billow,
-        .palette = {WHITE, WHITE, Lighter(STEEL, 0.65f)},
-        .mesh = SharedMesh("smokePuff", [] { return Sphere(0.5f, 10).Glowing(0.4f); }),
-    });
+    exhaust.Child("smoke")
+        .At(0, -0.5f, 0)
+        .Turned(180, 0, 0)
+        .Add<ParticleSystem>(ParticleSettings{
+            .rate = 42,
+            .loop = true,
+            .coneAngle = 90,
+            .radius = 1,
+            .lifetime = {2.2f, 3.4f},
+            .speed = {1.5f, 4},
+            .gravity = -1.2f,
+            .drag = 1.6f,
+            .size = {0.8f, 1.5f},
+            .sizeOverLife = billow,
+            .palette = {WHITE, WHITE, Lighter(STEEL, 0.65f)},
+            .mesh = SharedMesh("smokePuff", [] { return Sphere(0.5f, 10).Glowing(0.4f); }),
+        });
 }
 
 void BuildRocket(Part root, const RocketModel& model) {

@@ -1,0 +1,159 @@
+#include "game/components/MachineComponents.h"
+#include "game/components/StationComponents.h"
+#include "game/world/GameEnvironment.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+constexpr const char* STATION = "Rocket_Station";
+constexpr int FIRST_SEGMENTS = 5;
+
+class RocketTest : public WorkshopTest {
+protected:
+    void PrepareStation(int level, int segments) {
+        auto record = std::make_shared<SaveData_RocketStation>();
+        record->unlockLevel = level;
+        record->currentChargeAmount = segments;
+        save.largeMachineSaveData.Add(STATION, {record});
+        save.areaLevels.Add("Rocket", std::clamp(level, 0, 3));
+    }
+    void Seat(int level, std::initializer_list<const char*> generators) {
+        for (const char* generator : generators) save.existHumanInfos.push_back({level, generator});
+    }
+    void GoToTheSite() {
+        Tap("areaMoveButton_Right");
+        Wait(2);
+        ASSERT_EQ(Stat().currentArea, &Site());
+    }
+    void SitOutTheLaunch() {
+        ASSERT_TRUE(WaitUntil([] { return Rocket().state == RocketComponent::State::Firing; }));
+        Wait(1);
+        EXPECT_FALSE(Stat().playable);
+        ASSERT_TRUE(WaitUntil([] { return Rocket().state == RocketComponent::State::WaitCharge; }, 25));
+        Wait(4);
+        EXPECT_TRUE(Stat().playable);
+    }
+    void KillAndPlay() {
+        Kill();
+        Play();
+    }
+
+    static AreaInfo& Site() { return *Stat().gameEnvironment->areaInfos.at(1); }
+    static Entity& Station() { return Site().largeMachineEntities.front()->ToEntity(); }
+    static RocketComponent& Rocket() { return *Station().GetComponent<RocketStationComponent>()->currentRocket; }
+    static FillMeterComponent& Meter() { return *Rocket().owner->GetComponent<FillMeterComponent>(); }
+    static int Launches(const std::string& kind) {
+        return Station().GetComponent<LargeMachineComponent>()->fireCounter.ValueOr(kind, 0);
+    }
+    static void Charge(int segments) {
+        for (int i = 0; i < segments; ++i) Bus().onMeterCharge(Meter(), 1e6f);
+    }
+};
+
+TEST_F(RocketTest, APlayerOpensTheSiteFeedsTheBeltAndLaunches) {
+    basicSave.money = 6000;
+    Seat(9, {""});
+    Seat(10, {""});
+    StartFromSave();
+    GoToTheSite();
+    Tap("lockButton");
+    Wait(4);
+    ASSERT_EQ(Site().currentLevel, 0);
+    EXPECT_EQ(Stat().money, 0);
+
+    Drag("human:0", "Rocket_HandleCrank");
+    Drag("human:1", "Rocket_Belt_1");
+    ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == 1; }, 60));
+    Charge(FIRST_SEGMENTS - 2);
+    ASSERT_TRUE(WaitUntil([] { return Launches("Rocket") == 1; }, 60));
+    SitOutTheLaunch();
+    EXPECT_EQ(Stat().money, Resources().rocketTemplates[0]->getMoneyAmount);
+    EXPECT_NEAR(Site().areaLevelInfos[1].areaParent->LocalPosition().y, 0, 1e-3f);
+    EXPECT_TRUE(WaitUntil([] { return Meter().meterInfos[0].fillRate > 0; })) << "the humans are back at work";
+
+    KillAndPlay();
+    EXPECT_EQ(Rocket().rocketType->typeName, "SpaceShuttle");
+    EXPECT_EQ(Site().currentLevel, 1);
+    EXPECT_EQ(Launches("Rocket"), 1);
+}
+
+TEST_F(RocketTest, ARocketThatFillsUnseenWaitsForThePlayerEvenOverARestart) {
+    PrepareStation(0, FIRST_SEGMENTS - 1);
+    save.machineUnlockStatuses.Add("Rocket_Windmill", false);
+    Seat(12, {"Rocket_Windmill"});
+    StartFromSave();
+    ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == FIRST_SEGMENTS; }, 120));
+    Wait(1);
+    EXPECT_EQ(Site().preparedActions.size(), 1u);
+
+    KillAndPlay();
+    EXPECT_EQ(Meter().fillAmount, FIRST_SEGMENTS);
+    EXPECT_EQ(Site().preparedActions.size(), 1u);
+    EXPECT_EQ(Launches("Rocket"), 0);
+
+    GoToTheSite();
+    EXPECT_EQ(Launches("Rocket"), 1);
+    EXPECT_THAT(Site().preparedActions, testing::IsEmpty());
+}
+
+TEST_F(RocketTest, TwoChargesInOneFrameLaunchOnceAndAKillInFlightLeavesTheNextRocketEmpty) {
+    PrepareStation(0, FIRST_SEGMENTS - 1);
+    StartFromSave();
+    GoToTheSite();
+    Charge(2);
+    Wait(1);
+
+    KillAndPlay();
+    EXPECT_EQ(Launches("Rocket"), 1);
+    EXPECT_EQ(Rocket().rocketType->typeName, "SpaceShuttle");
+    EXPECT_EQ(Meter().fillAmount, 0);
+    EXPECT_EQ(Site().currentLevel, 1);
+}
+
+TEST_F(RocketTest, ARecordBeyondTheLastKindLoadsAsThatKindWhichFliesAgainAndAgain) {
+    PrepareStation(99, 99);
+    StartFromSave();
+    const RocketType* last = Resources().rocketTemplates.back();
+    const Vector3 onThePad = Rocket().owner->transform.LocalPosition();
+    GoToTheSite();
+    SitOutTheLaunch();
+
+    EXPECT_EQ(Launches(last->typeName), 1);
+    EXPECT_EQ(Rocket().rocketType, last);
+    EXPECT_EQ(Meter().fillAmount, 0);
+    EXPECT_EQ(Rocket().owner->transform.LocalPosition(), onThePad);
+    EXPECT_FALSE(IsActive("fireEffect"));
+    EXPECT_EQ(Site().currentLevel, 3);
+}
+
+TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
+    PrepareStation(0, 0);
+    StartFromSave();
+    const auto sockets = Station().GetComponent<RocketStationComponent>()->batteryDischargeSpots.size();
+    for (std::size_t i = 0; i <= sockets; ++i) {
+        Entity& battery =
+            LoadedRun()->masterSystem.gameFunction.onSpawnEntityFromPool(Resources().bringBatteryTemplate);
+        battery.transform.SetPosition(Station().transform.Position());
+        Bus().onSpawnedEntity(battery);
+        Bus().onBroughtBattery(Station(), battery);
+    }
+    Wait(1.5);
+    EXPECT_FLOAT_EQ(Meter().meterInfos[0].fillRate, sockets * 100 * Resources().rocketMiniMeterIncreaseAmount);
+}
+
+using LongRocketTest = RocketTest;
+
+TEST_F(LongRocketTest, AModestCrewFillsTheFirstRocketInTwoToFourMinutes) {
+    PrepareStation(0, 0);
+    Seat(2, {"Rocket_HandleCrank", "Rocket_HandleCrank", "Rocket_HandleCrank"});
+    Seat(1, {"Rocket_Belt_1", "Rocket_Belt_2"});
+    StartFromSave();
+    int seconds = 0;
+    for (; seconds < 600 && Meter().fillAmount < FIRST_SEGMENTS; ++seconds) Wait(1);
+    RecordProperty("seconds", seconds);
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(120), testing::Le(240)));
+}
+
+}  // namespace
+}  // namespace stickworks
