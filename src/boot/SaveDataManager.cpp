@@ -95,10 +95,9 @@ void SaveDataManager::LoadUpgrade() {
     }
     masterSystem.entityManager.Foreach<PowerGeneratorComponentGroup>([&](PowerGeneratorComponentGroup& group) {
         PowerGeneratorComponent& generator = *group.data1;
-        if (const UpgradeStatus* status = gameStat.GetUpgradeStatus(*generator.generatorType)) {
-            generator.energyCreateSpeed +=
-                Resources().upgradeAmountOfChargePower * static_cast<float>(status->level - 1);
-        }
+        if (!generator.generatorType->upgradable) return;
+        const int level = gameStat.GetUpgradeStatus(*generator.generatorType)->level;
+        generator.energyCreateSpeed += Resources().upgradeAmountOfChargePower * static_cast<float>(level - 1);
     });
 }
 

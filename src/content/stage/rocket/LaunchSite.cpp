@@ -75,7 +75,8 @@ Shape ControlRoom() {
 
 Shape Container(const Color& color) {
     return RoundedBox({1.7f, 0.7f, 0.75f}, 0.04f, 1).At(0, 0.35f, 0).Painted(color).Glowing(0.2f) +
-           Box({0.08f, 0.66f, 0.81f}).InRow(7, RIGHT * 0.22f).At(0, 0.4f, 0).Painted(Lighter(color, 0.25f));
+           Box({0.06f, 0.5f, 0.79f}).InRow(7, RIGHT * 0.2f).At(0, 0.35f, 0).Painted(Darker(color, 0.25f)) +
+           Box({0.1f, 0.74f, 0.81f}).At(0.82f, 0.37f, 0).Mirrored().Painted(WHITE);
 }
 
 /// Its cab is toward -x.
@@ -106,15 +107,16 @@ Shape Drums(const Color& color) {
 void BehindThePad(Landscape& land) {
     land.Put(RoundTank(ORANGE), {2.6f, -8.3f});
     land.Put(RoundTank(BLUE), {4.1f, -8.6f});
-    const std::vector<Vector3> pipe{{4.1f, 0.12f, -8.6f}, {4.1f, 0.12f, -7.2f}, {1.5f, 0.12f, -7.2f}};
+    const std::vector<Vector3> pipe{
+        {4.1f, 0.12f, -8.6f}, {4.1f, 0.12f, -7.2f}, {1.1f, 0.12f, -7.2f}, {1.1f, 0.12f, -6.8f}};
     land.Put(Sweep(Rounded(pipe, 0.3f), 0.08f).Painted(ORANGE).Glossy() +
              Rod({2.6f, 0.12f, -8.3f}, {2.6f, 0.12f, -7.2f}, 0.08f).Painted(ORANGE).Glossy());
     land.Put((Cone(0.55f, 0.3f, RADAR_HEIGHT, 8).Faceted().Painted(WHITE) + Cylinder(0.62f, 0.14f, 0, 8).Painted(SLATE))
                  .At(RADAR));
-    land.Put(Floodlight(), {1.5f, -8.6f}, -25);
+    land.Put(Floodlight(), {1.45f, -7.6f}, -25);
     land.Put(Floodlight(), {-4.4f, -7.2f}, 30);
     land.Put(Drums(RED), {-4.3f, -9.4f});
-    land.Put(FuelTruck(), {-2.6f, -11.3f});
+    land.Put(FuelTruck(), {-5.6f, -11.3f});
     land.Put(ControlRoom(), {2.6f, -14.2f});
     land.Put(LongTank(0.55f, 1.8f, TEAL).At(0, 0.55f, 0).InRow(2, FORWARD * 1.5f), {-2.8f, -14.8f});
     land.Put(Container(RED) + Container(YELLOW).At(2, 0, 0), {-1, -17.6f});
@@ -143,7 +145,7 @@ void Radar(Part root) {
 }
 
 void FreightUntilLevel1(Landscape& land) {
-    land.Put(Container(BLUE) + Container(YELLOW).Turned(0, 8, 0).At(0.1f, 0.72f, 0), {-3.1f, -1});
+    land.Put(Container(BLUE) + Container(ORANGE).At(0.1f, 0, -1), {-2.9f, -0.6f}, -20);
     land.Put(FuelTruck(), {-3.1f, 2.2f}, 160);
     land.Put(TrafficCones(2), {-0.8f, 2.8f});
 }

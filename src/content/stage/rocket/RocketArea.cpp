@@ -10,30 +10,24 @@ namespace stickworks {
 
 Area BuildRocketArea(GameEnvironment& stage) {
     using namespace Palette;
-    const Area area(stage, "Rocket", Area::Place(1),
-                    {{0, 0, -0.2f}, {0, 0.3f, 0.1f}, {0, 0.6f, 0.4f}, {0, 0.9f, 0.7f}});
+    const Area area(stage, "Rocket", Area::Place(1), {{0, 0, -0.4f}, {0, 0.4f, 0}, {0, 0.8f, 0.4f}, {0, 1.2f, 0.8f}});
 
-    EntityComponent* station = &BuildRocketStation(area, {0, -5.9f});
-    EntityComponent* belt = &BuildBelt(area, {"Rocket_Belt", 0, {0, 1.4f}, {0, -3.4f}, station});
+    EntityComponent* station = &BuildRocketStation(area, {0, -5.4f});
+    EntityComponent* belt = &BuildBelt(area, {"Rocket_Belt", 0, {0, 1.4f}, {0, -2.9f}, station});
     EntityComponent* left = &BuildCharger(area, {"Rocket_Charger", 0, {0.8f, 2.7f}, belt});
     EntityComponent* right = &BuildCharger(area, {"Rocket_SecondCharger", 1, {-0.8f, 2.7f}, belt});
 
     const PlotPlan plots[] = {
-        {"Rocket_HandleCrank", 0, {3.1f, 2}, BLUE, left, {{2.3f, 3}, {2.3f, 3.55f}, {0.8f, 3.55f}, {0.8f, 3}}},
-        {"Rocket_Windmill", 0, {3.15f, -5}, GREEN, station, {{2.5f, -4}, {2.5f, -3.4f}, {1.5f, -3.4f}, {1.5f, -4}}},
+        {"Rocket_HandleCrank", 0, {3.1f, 2}, BLUE, left, {{2.3f, 3}, {2.3f, 3.35f}, {0.8f, 3.35f}, {0.8f, 3}}},
+        {"Rocket_Windmill", 0, {3.15f, -5}, GREEN, station, {{2.5f, -4}, {2.5f, -3.4f}, {1.5f, -3.4f}}},
         {"Rocket_RotateFurnace",
          1,
          {-3.1f, 2},
          ORANGE,
          right,
-         {{-2.3f, 3}, {-2.3f, 3.55f}, {-0.8f, 3.55f}, {-0.8f, 3}}},
+         {{-2.3f, 3}, {-2.3f, 3.35f}, {-0.8f, 3.35f}, {-0.8f, 3}}},
         {"Rocket_RoomRunner", 2, {3.1f, -1.4f}, PINK, left, {{2.3f, -0.4f}, {2.3f, 0.6f}, {1.3f, 0.6f}, {1.3f, 2.4f}}},
-        {"Rocket_HamsterCauge",
-         3,
-         {-3.15f, -5},
-         PURPLE,
-         station,
-         {{-2.5f, -4}, {-2.5f, -3.4f}, {-1.5f, -3.4f}, {-1.5f, -4}}},
+        {"Rocket_HamsterCauge", 3, {-3.15f, -5}, PURPLE, station, {{-2.5f, -4}, {-2.5f, -3.4f}, {-1.5f, -3.4f}}},
     };
     for (const PlotPlan& plot : plots) BuildPlot(area, plot);
 

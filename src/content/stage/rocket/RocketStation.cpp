@@ -4,10 +4,12 @@
 #include "content/templates/Batteries.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "framework/ecs/EntityComponent.h"
 #include "framework/util/Lists.h"
 #include "game/components/StationComponents.h"
+#include "game/world/Layers.h"
 
 namespace stickworks {
 namespace {
@@ -20,9 +22,10 @@ constexpr float GATE_WIDTH = 2.2f;
 /// Deep enough to hide the tallest rocket.
 constexpr float SHAFT_DEPTH = 4.2f;
 constexpr Vector3 GANTRY{-1.5f, 0, -1.3f};
+constexpr float SOCKET_RADIUS = 0.3f;
 constexpr float SOCKET_HEIGHT = 0.45f;
-/// On either side of the belt's end.
-constexpr Vector3 SOCKETS[] = {{0.9f, 0, 2.2f}, {-0.9f, 0, 2.2f}, {1.42f, 0, 1.85f}, {-1.42f, 0, 1.85f}};
+/// On either side of the belt's end. Spent batteries are thrown toward +x, so that side is used first.
+constexpr Vector3 SOCKETS[] = {{0.9f, 0, 2.2f}, {1.42f, 0, 1.85f}, {-0.9f, 0, 2.2f}, {-1.42f, 0, 1.85f}};
 
 Shape Pad() {
     const Shape shaft = Plane(Vector2(GATE_WIDTH)).At(0, 0.01f, 0).Painted(Rgb(0x141A30));
@@ -57,7 +60,7 @@ Shape Gantry() {
 }
 
 Shape Socket() {
-    return Cylinder(0.3f, SOCKET_HEIGHT, 0.06f, 12).Painted(WHITE).Glossy() +
+    return Cylinder(SOCKET_RADIUS, SOCKET_HEIGHT, 0.06f, 12).Painted(WHITE).Glossy() +
            (Torus(BATTERY_RADIUS, 0.045f, 12, 4).Painted(CHARGE).Glowing(0.6f) +
             Disc(BATTERY_RADIUS, 10).At(0, 0.01f, 0).Painted(INK))
                .At(UP * SOCKET_HEIGHT);
@@ -110,6 +113,7 @@ EntityComponent& BuildRocketStation(const Area& area, const Vector2& position) {
     Gate(root, station);
     for (const Vector3& place : SOCKETS) {
         const Part socket = root.Child("socket", SharedMesh("rocketSocket", Socket)).At(place);
+        socket.OnLayer(Layers::GROUND).Add<SphereCollider>(SOCKET_RADIUS, UP * (SOCKET_HEIGHT - SOCKET_RADIUS));
         const Part spot = socket.Child("dischargeSpot").At(UP * (SOCKET_HEIGHT + BATTERY_HEIGHT / 2));
         station.batteryDischargeSpots.push_back({&spot.GetTransform()});
     }

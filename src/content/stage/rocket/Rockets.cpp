@@ -149,13 +149,13 @@ void Exhaust(Part exhaust, const Color& flame) {
         .At(0, -0.5f, 0)
         .Turned(180, 0, 0)
         .Add<ParticleSystem>(ParticleSettings{
-            .rate = 42,
+            .rate = 32,
             .loop = true,
             .coneAngle = 90,
             .radius = 1,
             .lifetime = {2.2f, 3.4f},
             .speed = {1.5f, 4},
-            .gravity = -1.2f,
+            .gravity = -0.8f,
             .drag = 1.6f,
             .size = {0.8f, 1.5f},
             .sizeOverLife = billow,
