@@ -76,6 +76,7 @@ void SaveDataManager::LoadMainElement() {
 
     SaveData& save = Saved();
     gameStat.settingInfo = &save.settingInfo;
+    gameStat.currentTutorial = save.tutorialState;
     gameStat.loopCount = save.loopData.loopCount;
     gameStat.loopDiamond = save.loopData.loopDiamond2;
     gameStat.currentMaxHumanLevelMergeable = save.maxHumanLevelMergeable;

@@ -58,6 +58,10 @@ struct MainGameCanvasItems : Attachment {
 
     /// Holds the machine upgrade button, which comes and goes with the screw counter.
     SceneObject* machineUpgradeButtonParent = nullptr;
+    class UpgradeWindowActivateButton* machineUpgradeWindowButton = nullptr;
+    struct MachineUpgradesUI* machineUpgradesUI = nullptr;
+    class HumanInfoPopUpActivateButton* humanInfoPopUpActivateButton = nullptr;
+    struct HumanInfoPopUpUI* humanInfoPopUpUI = nullptr;
 
     // The groups that are brought in as the game opens up. Each animator is off but for the length of its entrance.
 

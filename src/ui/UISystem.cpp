@@ -31,6 +31,8 @@
 #include "ui/frame/Motion.h"
 #include "ui/loop/NextPlanetUIManager.h"
 #include "ui/settings/SettingUIManager.h"
+#include "ui/upgrades/HumanInfoUIManager.h"
+#include "ui/upgrades/UpgradeButtonManager.h"
 
 namespace stickworks {
 namespace {
@@ -66,6 +68,8 @@ void UISystem::AddSubManagers() {
 
     // Areas and upgrades
     AddSubManager<AreaMoveUIManager>();
+    AddSubManager<UpgradeButtonManager>();
+    AddSubManager<HumanInfoUIManager>();
 
     // Windows
     AddSubManager<SettingUIManager>();

@@ -6,6 +6,7 @@ void ReadHudConfig(const ConfigNode& file, ResourcesData& data) {
     for (const ConfigNode& color : file["buttonInteractiveColors"].Items(2)) {
         data.buttonInteractiveColors.push_back(color.AsColor());
     }
+    data.nonStickManTypesSprite = file["nonStickManTypesSprite"].AsAsset<Sprite>();
     data.machineUpgradeUnlockAreaName = file["machineUpgradeUnlockAreaName"].String();
 
     data.autoHumanAddMaximumInterval = file["autoHumanAddMaximumInterval"].Positive();

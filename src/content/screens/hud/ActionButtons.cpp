@@ -106,11 +106,7 @@ void BuildIncomeButton(const Hud& hud) {
     BatteryIncomeButton& view = hud.Control(button, hud.items.batteryIncomeButton);
     Figure(button, "income").Bind(view.buttonIcon);
     AddPrice(button, view);
-
-    const Node offer =
-        Icon(button["strip"], "adsImage", "ad").At(Align::LEFT, {10, 0}, {58, 58}).Hidden().Bind(view.adsImage);
-    const Node waived = Label(offer, "waivedMoneyText", "", 34).At(Align::LEFT, {64, 0}, {124, 48});
-    waived.Tinted({1, 1, 1, 0.75f}).Bind(view.waivedMoneyText);
+    AddAdOffer(button["strip"], view);
     view.effectAnimator = &IncomeEffect(button);
 }
 
@@ -140,6 +136,12 @@ AnimationGraphRef BoostMotion() {
 }
 
 }  // namespace
+
+void AddAdOffer(Node strip, AUpgradeButton& view) {
+    const Node offer = Icon(strip, "adsImage", "ad").At(Align::LEFT, {10, 0}, {58, 58}).Hidden().Bind(view.adsImage);
+    const Node waived = Label(offer, "waivedMoneyText", "", 34).At(Align::LEFT, {64, 0}, {124, 48});
+    waived.Tinted({1, 1, 1, 0.75f}).Bind(view.waivedMoneyText);
+}
 
 void BuildActionButtons(const Hud& hud) {
     BuildAddButton(hud);

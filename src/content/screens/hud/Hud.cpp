@@ -8,6 +8,7 @@
 #include "content/screens/hud/Slots.h"
 #include "content/screens/loop/NextPlanetWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
+#include "content/screens/upgrades/UpgradeWindows.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 
@@ -59,6 +60,8 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildBoostButton(hud);
     BuildAreaNavigation(hud);
 
+    BuildMachineUpgradeWindow(hud);
+    BuildLevelChart(hud);
     BuildNextPlanetWindow(hud);
 
     // What may come up over any other window

@@ -23,7 +23,9 @@ constexpr Vector2 ACTION_SIZE{246, 212};
 constexpr float ACTION_PITCH = 262;
 /// The strip below belongs to the banner.
 constexpr float ACTION_ROW = 130;
-constexpr float ABOVE_TRAY = 664;
+/// On the far corners of the tray, and small enough to leave the nearest machines free.
+constexpr Vector2 TRAY_CORNER{18, 612};
+constexpr Vector2 TRAY_CORNER_SIZE{112, 120};
 
 constexpr Place LeftColumn(const char* name, int row) {
     return {name, &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN, -176 - SIDE_PITCH * row}, SIDE_SIZE};
@@ -55,8 +57,8 @@ constexpr Place PLACES[] = {
     {"areaMoveButton_Left", &Hud::lower, Align::LEFT, {8, 40}, {104, 140}},
     {"areaMoveButton_Right", &Hud::lower, Align::RIGHT, {-8, 40}, {104, 140}},
 
-    {"humanInfoPopUpActivateButton", &Hud::lower, Align::BOTTOM_LEFT, {HUD_MARGIN, ABOVE_TRAY}, SIDE_SIZE},
-    {"machineUpgradeWindowButton", &Hud::lower, Align::BOTTOM_RIGHT, {-HUD_MARGIN, ABOVE_TRAY}, SIDE_SIZE},
+    {"humanInfoPopUpActivateButton", &Hud::lower, Align::BOTTOM_LEFT, TRAY_CORNER, TRAY_CORNER_SIZE},
+    {"machineUpgradeWindowButton", &Hud::lower, Align::BOTTOM_RIGHT, {-TRAY_CORNER.x, TRAY_CORNER.y}, TRAY_CORNER_SIZE},
 
     ActionRow("humanAddButton", 0),
     ActionRow("autoMergeButton", 1),

@@ -1,0 +1,95 @@
+#include "engine/render/Camera.h"
+#include "game/world/AreaQueries.h"
+#include "game/world/BackGroundObjects.h"
+#include "game/world/GameEnvironment.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+class AreasTest : public WorkshopTest {
+protected:
+    static Vector3 CameraPosition() { return Stat().mainCamera->GetTransform().Position(); }
+    static Vector3 PointOf(const AreaInfo& area) { return CameraPointOf(area).cameraTransform->Position(); }
+
+    /// To an area on the right.
+    void TravelTo(const std::string& name) {
+        while (Stat().currentArea->areaName != name) {
+            Tap("areaMoveButton_Right");
+            ASSERT_FALSE(Stat().playable);
+            Wait(1);
+        }
+    }
+};
+
+TEST_F(AreasTest, ASwipeMovesTheViewWithTheFingerWhereThereIsAnArea) {
+    StartFromSave();
+    for (const auto& [to, area] : {std::pair{"500,700", "Init"}, {"40,700", "Rocket"}, {"500,700", "Init"}}) {
+        Drag("270,700", to);
+        Wait(1);
+        EXPECT_EQ(Stat().currentArea->areaName, area);
+        EXPECT_EQ(IsActive("areaMoveButton_Left"), Stat().currentArea->connectedArea_Left != nullptr);
+        EXPECT_EQ(IsActive("areaLockCanvasInfo"), Stat().currentArea->lockInfo.locked);
+    }
+}
+
+TEST_F(AreasTest, ThePanelFollowsTheMoneyAndOutlastsTheOpeningOfTheAreaLeft) {
+    StartFromSave();
+    TravelTo("Rocket");
+    const int price = Stat().currentArea->lockInfo.requireMoney;
+    EXPECT_TRUE(IsActive("moneyDemand"));
+    EXPECT_FALSE(Ui("lockButton")->interactable);
+
+    Bus().onGetMoney(price - Stat().money, {});
+    Tap("lockButton");
+    EXPECT_EQ(Stat().money, 0);
+    EXPECT_FALSE(Ui("areaMoveButton_Right")->interactable);
+
+    Bus().onSwiped(SwipeDirection::Left);
+    Wait(2);
+    EXPECT_TRUE(IsActive("areaLockCanvasInfo"));
+    EXPECT_TRUE(Ui("areaMoveButton_Left")->interactable);
+}
+
+TEST_F(AreasTest, AnAdOpensAnAreaForGood) {
+    StartFromSave();
+    TravelTo("UFO");
+    EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
+    EXPECT_TRUE(IsActive("adDemand"));
+    EXPECT_FALSE(IsActive("moneyDemand"));
+
+    Tap("lockButton");
+    EXPECT_EQ(Stat().currentArea->currentLevel, -1);
+    WatchAd();
+    Wait(2);
+    EXPECT_FALSE(IsActive("areaLockCanvasInfo"));
+
+    Quit();
+    Play();
+    TravelTo("UFO");
+    EXPECT_FALSE(Stat().currentArea->lockInfo.locked);
+    EXPECT_FALSE(IsActive("areaLockCanvasInfo"));
+    EXPECT_FALSE(IsActive("lockedImage"));
+}
+
+TEST_F(AreasTest, AShakeDuringAMoveLeavesTheCameraAtItsPoint) {
+    StartFromSave();
+    Bus().onCameraShake(2, 0.5f, ShakeType::Normal);
+    Wait(0.2);
+    EXPECT_NE(CameraPosition(), PointOf(*Stat().currentArea));
+    Bus().onCameraShake(3, 0.5f, ShakeType::EaseIn);
+    TravelTo("UFO");
+    Wait(3);
+    EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
+}
+
+TEST_F(AreasTest, ThePlanetsComeRoundAgain) {
+    save.loopData.loopCount = 5;
+    StartFromSave();
+    ASSERT_EQ(Stat().currentPlanetData, Resources().planetDatas[1]);
+    const auto& backGround = *FindActiveObjects("backGround").front()->Get<BackGroundObjects>();
+    EXPECT_EQ(backGround.groundRenderers.front()->materials.front(), Stat().currentPlanetData->patternMat);
+}
+
+}  // namespace
+}  // namespace stickworks
