@@ -72,6 +72,7 @@ void InputSystem::SwipeStart(Vector3 touchPos) {
     if (gameStat->currentState != GameState::Main) return;
     swipeStartPos = swipeHoldPos = touchPos;
     isSwipeJudging = true;
+    swipeJudgeTimeCounter = 0;
 }
 
 void InputSystem::RenewSwipeTargetPos(Vector3 touchPos) {
@@ -85,7 +86,6 @@ void InputSystem::ResetSwipeTargetPos() {
 void InputSystem::JudgeSwipe(float deltaTime) {
     swipeJudgeTimeCounter += deltaTime;
     if (swipeJudgeTimeCounter > SWIPE_JUDGETIME) {
-        swipeJudgeTimeCounter = 0;
         isSwipeJudging = false;
         return;
     }
