@@ -9,7 +9,11 @@
 #include "production/batteries/BatteryChargeSystem.h"
 #include "production/belts/BeltConveyorSystem.h"
 #include "production/generators/PowerGeneratorSystem.h"
+#include "production/humangenerator/HumanCultureFluidSystem.h"
+#include "production/humangenerator/HumanGeneratorStationSystem.h"
 #include "production/rocket/RocketStationSystem.h"
+#include "production/ship/RowerSystem.h"
+#include "production/ship/ShipStationSystem.h"
 #include "production/stations/FillMeterSystem.h"
 #include "production/ufo/UFOStationSystem.h"
 #include "rules/ObjectUnlockSystem.h"
@@ -42,9 +46,12 @@ SystemList GameSystems::ListForNewRun() {
     list.Add<BeltConveyorSystem>();
     list.Add<AreaMoveSystem>();
     list.Add<ObjectUnlockSystem>();
+    list.Add<ShipStationSystem>();
     list.Add<RocketStationSystem>();
+    list.Add<HumanGeneratorStationSystem>();
     list.Add<UFOStationSystem>();
     list.AddSingle(balloonWorkerEffectSystem);
+    list.Add<RowerSystem>();
     list.Add<FillMeterSystem>();
 
     // What shows or follows the outcome.
@@ -52,6 +59,7 @@ SystemList GameSystems::ListForNewRun() {
     list.AddSingle(gameSoundSystem);
     list.Add<CameraSystem>();
     list.Add<PowerGeneratorSystem>();
+    list.Add<HumanCultureFluidSystem>();
     list.Add<TapEffectSystem>(*main.canvases->mainGameCanvas);
 
     return list;

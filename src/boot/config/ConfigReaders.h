@@ -15,6 +15,8 @@ void ReadGameConfig(const ConfigNode& file, ResourcesData& data);
 void ReadPlanetsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadRocketConfig(const ConfigNode& file, ResourcesData& data);
 void ReadServicesConfig(const ConfigNode& file, ResourcesData& data);
+void ReadShipConfig(const ConfigNode& file, ResourcesData& data);
+void ReadHumanGeneratorConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHumansConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGeneratorsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadEconomyConfig(const ConfigNode& file, ResourcesData& data);

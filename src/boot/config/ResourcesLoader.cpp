@@ -24,6 +24,8 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"feedback", ReadFeedbackConfig},
     {"balloons", ReadBalloonsConfig},
     {"stations", ReadStationsConfig},
+    {"ship", ReadShipConfig},
+    {"humanGenerator", ReadHumanGeneratorConfig},
     {"loop", ReadLoopConfig},
     // clang-format on
     {"planets", ReadPlanetsConfig},

@@ -12,4 +12,11 @@ inline constexpr float AREA_SPACING = 16;
 /// and the ground from z = -9 under the counters to z = 3.5 above the tray.
 inline constexpr Vector3 CAMERA_OFFSET{0, 56 - GROUND_Y, 57};
 
+/// The harbour is cut into the ground so many places to the right of the first area. Measured from that area's middle,
+/// its basin lies behind QUAY_EDGE_Z, between two moles, and its water is at SEA_Y.
+inline constexpr int HARBOUR_PLACE = 2;
+inline constexpr float QUAY_EDGE_Z = -4.9f;
+inline constexpr float BASIN_HALF_WIDTH = 6.6f;
+inline constexpr float SEA_Y = -0.45f;
+
 }  // namespace stickworks

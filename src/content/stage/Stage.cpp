@@ -3,8 +3,12 @@
 #include "content/stage/InitArea.h"
 #include "content/stage/rocket/RocketArea.h"
 #include "content/stage/rocket/Rockets.h"
+#include "content/stage/ship/ShipArea.h"
+#include "content/stage/ship/Ships.h"
 #include "content/stage/ufo/UfoArea.h"
 #include "content/stage/ufo/UfoStation.h"
+#include "content/stage/underground/HumanGenerator.h"
+#include "content/stage/underground/UndergroundArea.h"
 
 namespace stickworks {
 namespace {
@@ -14,7 +18,10 @@ void BuildStage(Part root) {
     const Area init = BuildInitArea(stage);
     const Area rocket = BuildRocketArea(stage);
     rocket.LiesRightOf(init.info);
-    BuildUfoArea(stage).LiesRightOf(rocket.info);
+    const Area ship = BuildShipArea(stage);
+    ship.LiesRightOf(rocket.info);
+    BuildUfoArea(stage).LiesRightOf(ship.info);
+    BuildUndergroundArea(rocket, rocket.Level(1).Child("stairHead").At(ROCKET_STAIRS_SPOT.x, 0, ROCKET_STAIRS_SPOT.y));
 
     // The planet map hangs far above the workshop, where neither camera sees the other's world.
     const Part map = root.Child("map").At(0, 400, 0);
@@ -27,6 +34,8 @@ void BuildStage(Part root) {
 void DefineStage(Catalog& catalog) {
     DefineTemplate(catalog, "stage", BuildStage);
     DefineRockets(catalog);
+    DefineShips(catalog);
+    DefineHumanGenerator(catalog);
     DefineUfo(catalog);
 }
 

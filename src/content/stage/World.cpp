@@ -18,6 +18,10 @@ using namespace Palette;
 /// The ground's collider is as thick as the tray's, since a human who hits either is stood on half of its height.
 constexpr float FLOOR_THICKNESS = 0.1f;
 constexpr Vector2 GROUND_SIZE{12 * AREA_SPACING, 60};
+/// The quay and its moles, on the ground. They reach back to its far end.
+constexpr float HARBOUR_X = -HARBOUR_PLACE * AREA_SPACING;
+constexpr float HARBOUR_HALF_WIDTH = BASIN_HALF_WIDTH + 0.8f;
+constexpr float HARBOUR_FRONT_Z = 6.4f;
 /// Where humans may stand on the tray.
 constexpr Vector2 TRAY_ROOM{6.8f, 1.8f};
 constexpr Vector3 TRAY_POSITION{0, 3, 8.78f};
@@ -76,8 +80,38 @@ Collider& Tray(Part camera) {
     return tray.Add<BoxCollider>(Vector3(TRAY_ROOM.x, FLOOR_THICKNESS, TRAY_ROOM.y));
 }
 
+/// A level face between two corners, given as (x, z).
+Shape Patch(const Rect& extent) {
+    return Plane(extent.Size()).At(extent.Center().x, 0, extent.Center().y);
+}
+
+Shape GroundShape() {
+    constexpr Vector2 END = GROUND_SIZE / 2.f;
+    constexpr float WEST = HARBOUR_X - HARBOUR_HALF_WIDTH;
+    constexpr float EAST = HARBOUR_X + HARBOUR_HALF_WIDTH;
+    return Patch({-END, {WEST, END.y}}) + Patch({{WEST, HARBOUR_FRONT_Z}, {EAST, END.y}}) +
+           Patch({{EAST, -END.y}, END});
+}
+
+Renderer& Quay(Part harbour) {
+    const auto block = [](const Rect& top) {
+        return Box({top.Size().x, 1, top.Size().y}).At(top.Center().x, -0.5f, top.Center().y);
+    };
+    const Shape stones = block({{-HARBOUR_HALF_WIDTH, QUAY_EDGE_Z}, {HARBOUR_HALF_WIDTH, HARBOUR_FRONT_Z}}) +
+                         block({{BASIN_HALF_WIDTH, -GROUND_SIZE.y / 2}, {HARBOUR_HALF_WIDTH, QUAY_EDGE_Z}}).Mirrored();
+    return harbour.Child("quay", stones, SharedMaterial("quay", {.shader = "Quay"})).WithoutShadow().GetRenderer();
+}
+
+Renderer& Sea(Part harbour) {
+    const Shape half = Patch({{0, -GROUND_SIZE.y / 2}, {BASIN_HALF_WIDTH, QUAY_EDGE_Z}}).With([](Vertex& vertex) {
+        vertex.uv = {BASIN_HALF_WIDTH + 0.4f - vertex.position.x, QUAY_EDGE_Z - vertex.position.z};
+    });
+    const Part sea = harbour.Child("sea", half.Mirrored(), SharedMaterial("sea", {.shader = "Sea"}));
+    return sea.At(UP * SEA_Y).WithoutShadow().GetRenderer();
+}
+
 Renderer& Ground(Part root) {
-    const Part ground = root.Child("ground", Plane(GROUND_SIZE), SharedMaterial("ground", {.shader = "Ground"}));
+    const Part ground = root.Child("ground", GroundShape(), SharedMaterial("ground", {.shader = "Ground"}));
     ground.At(0, GROUND_Y, 0).OnLayer(Layers::GROUND).Tagged(Tags::GROUND).WithoutShadow();
     ground.Add<BoxCollider>(Vector3(GROUND_SIZE.x, FLOOR_THICKNESS, GROUND_SIZE.y), UP * (-FLOOR_THICKNESS / 2));
     return ground.GetRenderer();
@@ -100,6 +134,9 @@ World BuildWorld(SceneObject& root) {
     Camera& camera = MainCamera(root);
     auto& backGround = root.AddChild("backGround").Add<BackGroundObjects>();
     backGround.groundRenderers = {&Ground(backGround.Object())};
+    const Part harbour = Part(backGround.Object()).Child("harbour").At(HARBOUR_X, GROUND_Y, 0);
+    backGround.portRenderers = {&Quay(harbour)};
+    backGround.seaRenderers = {&Sea(harbour)};
     return {camera, MapCamera(root), Tray(camera.Object()), backGround};
 }
 

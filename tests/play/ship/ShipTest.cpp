@@ -1,0 +1,106 @@
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/StationComponents.h"
+#include "game/systems/GameFunction.h"
+#include "game/world/AreaInfo.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+class ShipTest : public WorkshopTest {
+protected:
+    /// The first rocket has flown.
+    ShipTest() {
+        auto rocket = std::make_shared<SaveData_RocketStation>();
+        rocket->unlockLevel = 1;
+        rocket->fireCounter.Add("Rocket", 1);
+        save.largeMachineSaveData.Add("Rocket_Station", {rocket});
+        save.areaLevels.Add("Rocket", 1);
+    }
+    void GoToTheQuay() {
+        for (int i = 0; i < 2; ++i) {
+            Tap("areaMoveButton_Right");
+            Wait(2);
+        }
+    }
+    bool WaitForShip(ShipMovementStata movement, double seconds = 10) {
+        return WaitUntil([&] { return Ship().currentMovement == movement; }, seconds);
+    }
+    /// As the belt would.
+    static void BringBatteries(int count) {
+        for (int i = 0; i < count; ++i) {
+            Entity& battery = GameFunction::DefaultSpawnEntity(Resources().bringBatteryTemplate);
+            battery.transform.SetPosition(Station().transform.Position());
+            Bus().onSpawnedEntity(battery);
+            Bus().onBroughtBattery(Station(), battery);
+        }
+    }
+
+    static Entity& Station() { return FindActiveObjects("Ship_Station").front()->Get<EntityComponent>()->ToEntity(); }
+    static LargeMachineComponent& Machine() { return *Station().GetComponent<LargeMachineComponent>(); }
+    static ShipComponent& Ship() { return *Station().GetComponent<ShipStationComponent>()->currentShip; }
+    static const ShipType& Kind(int index) { return *Resources().systemResources_ShipStation.shipTemplates[index]; }
+};
+
+TEST_F(ShipTest, APlayerOpensTheQuaySendsAShipAndGetsScrews) {
+    save.existHumanInfos = {{10, ""}, {11, ""}};
+    StartFromSave();
+    GoToTheQuay();
+    Tap("lockButton");
+    Wait(4);
+    ASSERT_EQ(Stat().currentArea->currentLevel, 0);
+    EXPECT_EQ(Stat().currentScrew, 0) << "the first ship of a run brings none";
+
+    Drag("human:0", "Ship_Pump");
+    Drag("human:1", "Ship_Belt_1");
+    ASSERT_TRUE(WaitForShip(ShipMovementStata::End, 90));
+    EXPECT_EQ(Stat().money, basicSave.money + Kind(0).getMoneyAmount);
+    ASSERT_TRUE(WaitForShip(ShipMovementStata::Start));
+    EXPECT_FALSE(Stat().IsVisible(Ship().owner->transform.Position()));
+    ASSERT_TRUE(WaitUntil([] { return Stat().currentScrew == Kind(0).getScrewAmount; }));
+
+    Kill();
+    Play();
+    Wait(8);
+    EXPECT_EQ(Stat().currentScrew, Kind(0).getScrewAmount);
+    EXPECT_EQ(Machine().fireCounter["Rowboat"], 1);
+}
+
+TEST_F(ShipTest, GeneratorsBringTheKindsInOrderAndNoKindComesTwiceRunning) {
+    save.areaLevels.Add("Ship", 0);
+    basicSave.money = 10'000'000;
+    StartFromSave();
+    GoToTheQuay();
+    for (const auto& [generator, level] :
+         {std::pair{"Ship_HandleCrank", 0}, {"Ship_RoomRunner", 1}, {"Ship_HandleCrank", 2}}) {
+        Tap(generator + std::string("_Plot/lockSign"));
+        Wait(3);
+        EXPECT_EQ(Machine().machineSpawnLevel, level) << generator;
+    }
+
+    for (int voyage = 0; voyage < 5; ++voyage) {
+        const ShipComponent& ship = Ship();
+        BringBatteries(ship.fillAmount + 2);
+        ASSERT_TRUE(WaitForShip(ShipMovementStata::End));
+        EXPECT_THAT(ship.batteries, testing::SizeIs(ship.fillAmount));
+        ASSERT_TRUE(WaitForShip(ShipMovementStata::Start));
+        EXPECT_NE(Ship().shipType, ship.shipType);
+        BringBatteries(1);
+        ASSERT_TRUE(WaitForShip(ShipMovementStata::Wait));
+        EXPECT_EQ(Ship().currentAmount, 0) << "a battery that comes too early is lost";
+    }
+    Restart();
+    ASSERT_TRUE(WaitUntil(LoadedRun, 15));
+    EXPECT_EQ(Machine().machineSpawnLevel, 2);
+}
+
+TEST_F(ShipTest, ASavedLevelBeyondTheKindsCountsAsTheLast) {
+    auto record = std::make_shared<SaveData_ShipStation>();
+    record->unlockLevel = 99;
+    save.largeMachineSaveData.Add("Ship_Station", {record});
+    StartFromSave();
+    EXPECT_EQ(Machine().machineSpawnLevel, 2);
+}
+
+}  // namespace
+}  // namespace stickworks

@@ -1,0 +1,86 @@
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/HumanComponents.h"
+#include "game/components/StationComponents.h"
+#include "game/world/AreaInfo.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+constexpr const char* GENERATOR_STATION = "HumanGenerator_Station";
+
+class HumanGeneratorTest : public WorkshopTest {
+protected:
+    void GoDownWith(int fullSegments, int segmentsEverFilled = 0) {
+        auto record = std::make_shared<SaveData_HumanGenerator>();
+        record->currentFillMeter = fullSegments;
+        record->fireCount = segmentsEverFilled;
+        save.largeMachineSaveData.Add(GENERATOR_STATION, {record});
+        save.areaLevels.Add("Rocket", 1);
+        StartFromSave();
+        Tap("areaMoveButton_Right");
+        Wait(2);
+        Tap("stairsDown");
+        Wait(1.5);
+        ASSERT_EQ(Stat().currentArea->areaName, "Underground");
+    }
+
+    template <class T>
+    static T& Station() {
+        return *ComponentOf<T>(*FindActiveObjects(GENERATOR_STATION).front());
+    }
+    static FillMeterComponent& Meter() { return Station<FillMeterComponent>(); }
+    static float Discount() { return Station<HumanGeneratorComponent>().currentMeterChargeDiscountPower; }
+};
+
+TEST_F(HumanGeneratorTest, APlayerGoesDownFeedsTheTankAndDrawsAHuman) {
+    save.existHumanInfos = {{10, ""}};
+    GoDownWith(1, 3);
+    Drag("human:0", "Underground_HamsterCauge");
+    ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == 2; }, 60));
+    Tap("gachaButton");
+    ASSERT_TRUE(WaitUntil([] { return Humans().size() == 2 && Humans().back()->IsSettled(); }, 4));
+    EXPECT_TRUE(Stat().IsVisible(Humans().back()->owner->transform.Position()));
+    const std::vector<HumanState> humans = HumanStates();
+
+    Tap("stairsUp");
+    Wait(1.5);
+    EXPECT_EQ(Stat().currentArea->areaName, "Rocket");
+    const int segments = Meter().fillAmount;
+    Kill();
+    Play();
+    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAreArray(humans));
+    EXPECT_EQ(Meter().fillAmount, segments);
+    EXPECT_NEAR(Discount(), std::pow(1.04f, 3 + segments), 1e-4f);
+}
+
+TEST_F(HumanGeneratorTest, EachPushSpendsOneSegmentAndMovesTheChargeDown) {
+    GoDownWith(2);
+    Bus().onMeterCharge(Meter(), 0.5f);
+    Tap("knob");
+    EXPECT_EQ(Meter().fillAmount, 1);
+    EXPECT_EQ(Meter().meterInfos[1].fillRate, 0.5f);
+    Tap("gachaButton");
+    Tap("gachaButton");
+    Wait(3);
+    EXPECT_EQ(Meter().fillAmount, 0);
+    EXPECT_THAT(Humans(), testing::SizeIs(2));
+}
+
+TEST_F(HumanGeneratorTest, AFullMeterBringsAHintOncePerPushAndThreeTimesInAll) {
+    GoDownWith(99, -99);
+    ASSERT_EQ(Meter().fillAmount, 5);
+    EXPECT_EQ(Discount(), 1);
+    for (int round = 1; round <= 4; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            Bus().onMeterCharge(Meter(), 2);
+            EXPECT_EQ(IsActive("gachaHint"), i > 1 && round <= 3) << round;
+            Wait(3);
+        }
+        EXPECT_EQ(Saved().humanGeneratorPushTurorialCount, std::min(round, 3));
+        Tap("gachaButton");
+    }
+}
+
+}  // namespace
+}  // namespace stickworks
