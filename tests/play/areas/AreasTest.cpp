@@ -72,6 +72,30 @@ TEST_F(AreasTest, AnAdOpensAnAreaForGood) {
     EXPECT_FALSE(IsActive("lockedImage"));
 }
 
+TEST_F(AreasTest, TheArrowsFollowTheAreaThatTheStairsReach) {
+    save.areaLevels.Add("Rocket", 1);
+    StartFromSave();
+    TravelTo("Rocket");
+    for (const auto& [stairs, hasArrows] : {std::pair{"stairsDown", false}, {"stairsUp", true}}) {
+        Tap(stairs);
+        Wait(0.1);
+        EXPECT_TRUE(IsActive("transitionUI"));
+        Wait(1);
+        EXPECT_FALSE(IsActive("transitionUI"));
+        EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
+        EXPECT_EQ(IsActive("areaMoveButton_Right"), hasArrows);
+    }
+}
+
+TEST_F(AreasTest, ALockThatCountsLaunchesSaysSoAndStaysShut) {
+    StartFromSave();
+    TravelTo("Ship");
+    EXPECT_THAT(Ui(), testing::Contains(testing::Field(&UiElement::text, "0 / 1")));
+    EXPECT_FALSE(Ui("lockButton")->interactable);
+    Bus().onAreaUnlockButtonPushed(*Stat().currentArea);
+    EXPECT_EQ(Stat().currentArea->currentLevel, -1);
+}
+
 TEST_F(AreasTest, AShakeDuringAMoveLeavesTheCameraAtItsPoint) {
     StartFromSave();
     Bus().onCameraShake(2, 0.5f, ShakeType::Normal);
