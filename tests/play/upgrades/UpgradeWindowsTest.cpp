@@ -37,7 +37,7 @@ TEST_F(UpgradeWindowsTest, ALockedCardIsNeverUsable) {
     for (const int screws : {0, 100}) {
         Bus().onGetScrew(screws);
         EXPECT_TRUE(Ui("machineUpgradeButton_RoomRunner")->interactable);
-        EXPECT_FALSE(Ui("machineUpgradeButton_Pump")->interactable);
+        EXPECT_FALSE(Ui("machineUpgradeButton_Windmill")->interactable);
     }
 }
 
