@@ -54,6 +54,13 @@ TEST_F(HumanGeneratorTest, APlayerGoesDownFeedsTheTankAndDrawsAHuman) {
     EXPECT_NEAR(Discount(), std::pow(1.04f, 3 + segments), 1e-4f);
 }
 
+TEST_F(HumanGeneratorTest, ABoughtHumanLandsOnTheTrayInTheCave) {
+    GoDownWith(0);
+    Tap("humanAddButton");
+    ASSERT_TRUE(WaitUntil([] { return Humans().size() == 1 && Humans().front()->IsSettled(); }));
+    EXPECT_TRUE(Stat().IsVisible(Humans().front()->owner->transform.Position()));
+}
+
 TEST_F(HumanGeneratorTest, EachPushSpendsOneSegmentAndMovesTheChargeDown) {
     GoDownWith(2);
     Bus().onMeterCharge(Meter(), 0.5f);

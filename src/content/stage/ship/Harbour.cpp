@@ -49,7 +49,7 @@ void Crane(Part crane) {
                         Sphere(0.1f, 8).At(JIB_TIP).Painted(RED) + Crate().Scaled(0.8f).At(JIB_TIP - UP * 1.1f);
     crane.Showing(Cylinder(0.42f, 0.12f, 0.03f).Painted(INK) + Cone(0.28f, 0.2f, 0.6f).Painted(STEEL));
     crane.Child("cabin", cabin).At(0, 0.6f, 0);
-    Repeat(crane, AnimationClip::Loop(14).Turn("cabin", {{0, {0, -12, 0}}, {7, {0, -65, 0}}, {14, {0, -12, 0}}}));
+    Repeat(crane, AnimationClip::Loop(14).Turn("cabin", {{0, {0, 0, 0}}, {7, {0, 40, 0}}, {14, {0, 0, 0}}}));
 }
 
 void Buoy(Part mooring, const Color& color) {

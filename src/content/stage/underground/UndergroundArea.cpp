@@ -48,6 +48,7 @@ Shape Staircase() {
     for (int i = 1; i <= STEPS; ++i) {
         const Shape step = RoundedBox({1.2f, TREAD.y * i, 0.32f}, 0.04f, 1).At(0, TREAD.y * i / 2, 0.9f + TREAD.z * i);
         stairs += step.Painted(Lerp(Rgb(0xB9B2EA), Rgb(0xFFF0C4), i / float{STEPS})).Glowing(0.25f);
+        stairs += Box({1.16f, 0.07f, 0.02f}).At(TREAD * (i - 0.6f) + FORWARD * 0.9f).Painted(Darker(PURPLE, 0.3f));
     }
     const Vector3 top = FORWARD * 0.75f + TREAD * float{STEPS};
     const Shape doorway =
