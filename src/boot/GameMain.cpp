@@ -12,6 +12,7 @@
 #include "services/GDPRChecker.h"
 #include "services/Services.h"
 #include "ui/MainGameCanvasItems.h"
+#include "game/world/StageMap.h"
 
 namespace stickworks {
 namespace {
@@ -103,6 +104,10 @@ GameStat GameMain::SetupGameStat() const {
     gameStat.gameEnvironment = GameFunction::Spawn(gameStat.stageData->stageTemplate).Get<GameEnvironment>();
     gameStat.gameEnvironment->mergeSpotCollider = mergeSpotColliderDependsOnUI;
     gameStat.currentArea = gameStat.gameEnvironment->areaInfos.front();
+    SceneObject& map = GameFunction::Spawn(Resources().stageMap);
+    map.SetActive(false);
+    map.transform.SetPose(gameStat.gameEnvironment->mapTransform->Position(), gameStat.gameEnvironment->mapTransform->Rotation());
+    gameStat.stageMap = map.Get<StageMap>();
     LoadLocalizationTable(gameStat);
     return gameStat;
 }

@@ -4,6 +4,7 @@
 #include "game/state/Singleton.h"
 #include "game/systems/PoolSystem.h"
 #include "game/world/GameEnvironment.h"
+#include "game/world/StageMap.h"
 
 namespace stickworks {
 
@@ -39,6 +40,7 @@ void Run::DestroyObjects() {
     systems.Get<PoolSystem>().RemoveAllEntity();
     masterSystem.entityManager.OnDestroy();
     gameStat.gameEnvironment->Object().Destroy();
+    gameStat.stageMap->Object().Destroy();
 }
 
 }  // namespace stickworks

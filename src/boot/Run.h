@@ -23,7 +23,7 @@ public:
     void SetupExistEntities(const SceneObject& existEntitiesParent);
     /// Loads the records, finishes the systems' set-up around the return of the humans, and from then on saves.
     void Load(WorkerSystem& workerSystem, bool isLoop);
-    /// Removes what the systems have spawned, and has it and the stage destroyed at the end of the frame.
+    /// Removes what the systems have spawned, and has it, the stage and the map destroyed at the end of the frame.
     void DestroyObjects();
 
     const SystemList& Systems() const { return systems; }

@@ -8,6 +8,7 @@
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 #include "game/systems/MasterSystem.h"
+#include "game/world/StageMap.h"
 
 namespace stickworks {
 namespace {
@@ -49,6 +50,7 @@ void SaveDataManager::LoadSaveData() {
     LoadMainElement();
     LoadUpgrade();
     LoadSavedStage(gameStat);
+    gameStat.stageMap->OnInit(gameStat, masterSystem.gameEvent);
 }
 
 void SaveDataManager::InitializeSaveData_All() {

@@ -14,6 +14,7 @@
 #include "content/templates/balloons/Balloons.h"
 #include "services/GDPRChecker.h"
 #include "services/GDPRDialogManager.h"
+#include "content/map/PlanetMap.h"
 
 namespace stickworks {
 
@@ -24,6 +25,7 @@ void DefineContent(Catalog& catalog) {
     DefineBatteries(catalog);
     DefineStationParts(catalog);
     DefineStage(catalog);
+    DefinePlanetMap(catalog);
     DefineHumans(catalog);
     DefineBalloons(catalog);
     DefineFeedback(catalog);

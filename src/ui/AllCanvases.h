@@ -21,6 +21,8 @@ struct AllCanvases : Attachment {
     MainGameCanvasItems* mainGameCanvas = nullptr;
     /// Floating and flying effects hang here: over the HUD, under the windows.
     Transform* UIEffectsParent = nullptr;
+    struct ReturnGameUI* returnGameUI = nullptr;
+    struct LoopRewardUI* loopRewardUI = nullptr;
     /// That of the HUD, and those of the windows.
     std::vector<DiamondCounter> diamondCounters;
 };

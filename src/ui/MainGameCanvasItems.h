@@ -77,6 +77,7 @@ struct MainGameCanvasItems : Attachment {
     // The way to the next planet
 
     struct NextPlanetUI* moveNextPlanetConfirmUI = nullptr;
+    class MapButton* mapButton = nullptr;
 
     // The whole screen
 

@@ -33,6 +33,7 @@
 #include "ui/settings/SettingUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
+#include "ui/loop/MapUIManager.h"
 
 namespace stickworks {
 namespace {
@@ -85,6 +86,7 @@ void UISystem::AddSubManagers() {
     AddSubManager<MoneyGetEffectManager>();
 
     // Rewards
+    AddSubManager<MapUIManager>();
     AddSubManager<GetDiamondEffectManager>();
 
     if (mainGameCanvas.debugButtons) AddSubManager<DebugButtonsManager>();

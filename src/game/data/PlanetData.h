@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,12 @@ struct LoopRewardData {
     std::vector<LoopDiamondGetInfo> loopDiamondGetInfos;
     SpriteRef coinImage;
     SpriteRef loopDiamondImage;
+
+    /// Null for a planet that has none.
+    const ALoopRewardInfo* SecondRewardOf(int planetIndex) const {
+        const auto found = std::ranges::find(loopRewardInfos, planetIndex + 1, &LoopRewardDataElement::getLoopIndex);
+        return found == loopRewardInfos.end() ? nullptr : found->loopRewardInfo.get();
+    }
 
     int GetDiamondAmountFromCurrentLoopCount(int index) const {
         std::size_t step = 0;

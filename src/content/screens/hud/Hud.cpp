@@ -11,6 +11,7 @@
 #include "content/screens/upgrades/UpgradeWindows.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "content/screens/loop/MapScreens.h"
 
 namespace stickworks::screens {
 namespace {
@@ -63,6 +64,7 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildMachineUpgradeWindow(hud);
     BuildLevelChart(hud);
     BuildNextPlanetWindow(hud);
+    BuildMapScreens(hud);
 
     // What may come up over any other window
     BuildSettingsWindow(hud);
