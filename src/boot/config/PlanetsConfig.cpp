@@ -16,6 +16,7 @@ void ReadPlanetsConfig(const ConfigNode& file, ResourcesData& data) {
     data.areaMoveAnimationTime = file["areaMoveAnimationTime"].Positive();
     for (const ConfigNode& node : file["planetDatas"].Items(1)) {
         auto& planet = data.NewRecord<PlanetData>();
+        planet.planetGraphicTemplate = node["planetGraphicTemplate"].AsTemplate();
         planet.rawMat = ReadColoring(node["gate"], "Lit");
         planet.patternMat = ReadColoring(node["ground"], "Ground");
         planet.portMat = ReadColoring(node["quay"], "Quay");

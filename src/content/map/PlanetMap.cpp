@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/world/StageMap.h"
+#include "engine/widgets/Button.h"
 
 namespace stickworks {
 namespace {

@@ -47,7 +47,9 @@ void Preferences::Flush() {
     std::string text = nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (const std::error_code error = files.Write(FILE_NAME, std::move(text))) {
         Log::Error("[Preferences] {} could not be written: {}", FILE_NAME, error.message());
+        return;
     }
+    onFlushed();
 }
 
 }  // namespace stickworks

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/FileStore.h"
+#include "engine/core/Event.h"
 
 namespace stickworks {
 
@@ -21,6 +22,8 @@ public:
     void Set(const std::string& key, std::string value) { values[key] = std::move(value); }
     /// Writes all keys. A failure is logged, and the values wait for the next flush.
     void Flush();
+
+    Event<> onFlushed;
 
 private:
     FileStore& files;

@@ -9,6 +9,10 @@
 
 namespace stickworks {
 
+void BackGroundControllSystem::SetupEvents() {
+    gameEvent->onChangeGameState.Add(this, &BackGroundControllSystem::OnChangeGameState);
+}
+
 void BackGroundControllSystem::SetupAfterLoadSaveData() {
     const int planetIndex = gameStat->loopCount % CountOf(Resources().planetDatas);
     const PlanetData& planet = *Resources().planetDatas.at(planetIndex);
@@ -17,8 +21,13 @@ void BackGroundControllSystem::SetupAfterLoadSaveData() {
     for (Renderer* ground : backGroundObjects.groundRenderers) ground->SetMaterial(planet.patternMat);
     for (Renderer* port : backGroundObjects.portRenderers) port->SetMaterial(planet.portMat);
     for (Renderer* sea : backGroundObjects.seaRenderers) sea->SetMaterial(planet.seaPort);
-    backGroundObjects.Object().GetScene().Service<Lighting>().sky = planet.skybox;
+    OnChangeGameState(/*isMap=*/false);
     gameEvent->onGroundMaterialChange(planetIndex);
+}
+
+void BackGroundControllSystem::OnChangeGameState(bool isMap) {
+    auto& lighting = backGroundObjects.Object().GetScene().Service<Lighting>();
+    lighting.sky = isMap ? Resources().mapSkybox : gameStat->currentPlanetData->skybox;
 }
 
 }  // namespace stickworks

@@ -11,9 +11,12 @@ class BackGroundControllSystem : public AGameSystem, public IGameSystem_SetupAft
 public:
     explicit BackGroundControllSystem(BackGroundObjects& backGroundObjects) : backGroundObjects(backGroundObjects) {}
 
+    void SetupEvents() override;
     void SetupAfterLoadSaveData() override;
 
 private:
+    void OnChangeGameState(bool isMap);
+
     BackGroundObjects& backGroundObjects;
 };
 

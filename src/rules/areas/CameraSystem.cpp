@@ -11,6 +11,7 @@
 #include "game/world/GameEnvironment.h"
 #include "game/world/UnlockRequireObject.h"
 #include "ui/UISystem.h"
+#include "game/world/StageMap.h"
 
 namespace stickworks {
 namespace {
@@ -34,11 +35,18 @@ void CameraSystem::SetupEvents() {
     gameEvent->onTutorialCameraLevelup.Add(this, &CameraSystem::CameraMoveToExpandAreaOnTutorial);
     gameEvent->onAreaChangeStart.Add([this](AreaInfo& next, MoveDirection, bool) { CameraMoveToNextArea(next); });
     gameEvent->onMovedUnderground.Add(this, &CameraSystem::OnMovedUnderground);
+    gameEvent->onOneTouchBegin.Add(this, &CameraSystem::CameraMoveStart);
+    gameEvent->onOneTouchMove.Add(this, &CameraSystem::CameraMove);
     gameEvent->onCameraShake.Add(this, &CameraSystem::CameraShake);
+    gameEvent->onChangeGameState.Add(this, &CameraSystem::OnChangeGameState);
 }
 
 void CameraSystem::SystemSetupBeforeStart() {
-    JumpTo(CameraPointOf(*gameStat->gameEnvironment->areaInfos.front()));
+    const GameEnvironment& stage = *gameStat->gameEnvironment;
+    JumpTo(CameraPointOf(*stage.areaInfos.front()));
+    const int farthestPlanet = gameStat->loopCount + gameStat->scrollEnablePlanetNumbers;
+    minCameraPosZ = stage.mapCameraTransform->Position().z;
+    maxCameraPosZ = minCameraPosZ + gameStat->stageMap->planetDistance * farthestPlanet;
 }
 
 void CameraSystem::CameraMoveToNextArea(AreaInfo& area) {
@@ -67,6 +75,35 @@ void CameraSystem::CameraShake(float time, float power, ShakeType type) {
         Place();
     }));
 }
+
+void CameraSystem::OnChangeGameState(bool isMap) {
+    gameStat->currentCamera = isMap ? gameStat->subCamera : gameStat->mainCamera;
+    gameStat->mainCamera->SetEnabled(!isMap);
+    gameStat->subCamera->SetEnabled(isMap);
+    if (!isMap) return;
+    const GameEnvironment& stage = *gameStat->gameEnvironment;
+    const Vector3 planet = gameStat->stageMap->planets.at(gameStat->loopCount)->GetTransform().Position();
+    const Vector3 offset = stage.mapCameraTransform->Position() - stage.mapTransform->Position();
+    gameStat->subCamera->GetTransform().SetPose(planet + offset, stage.mapCameraTransform->Rotation());
+}
+
+void CameraSystem::CameraMoveStart(Vector3 touchPos) {
+    if (CanScroll()) prevTouchPos = touchPos;
+}
+
+void CameraSystem::CameraMove(Vector3 touchPos) {
+    if (!CanScroll() || glm::distance(touchPos, prevTouchPos) < Resources().cameraMoveMinThreshold) return;
+    const float pull = (touchPos.y - prevTouchPos.y) / gameStat->screenRateFromSafeArea;
+    prevTouchPos = touchPos;
+
+    Transform& camera = gameStat->subCamera->GetTransform();
+    Vector3 position = camera.Position();
+    position.z -= pull * Resources().cameraMovePower * TweenSystem::TimeInFrame();
+    position.z = std::clamp(position.z, minCameraPosZ, maxCameraPosZ);
+    camera.SetPosition(position);
+}
+
+bool CameraSystem::CanScroll() const { return gameStat->playable && gameStat->currentState == GameState::Map; }
 
 Routine CameraSystem::Reveal(CameraMoveableArea* point, bool takesControl) {
     if (takesControl) SetPlayable(false);

@@ -12,7 +12,7 @@ class UnlockRequireObject;
 struct Curve;
 
 /// Moves the main camera: it glides to the next area and to a newly revealed level, jumps behind the wipe of the
-/// stairs, and shakes at a launch.
+/// stairs, and shakes at a launch. On the planet map the sub camera takes over, and follows a finger.
 class CameraSystem : public AGameSystem {
 public:
     using ShakeType = stickworks::ShakeType;
@@ -26,16 +26,25 @@ private:
     void CameraMoveToExpandArea(const UnlockRequireObject* sign);
     void CameraMoveToExpandAreaOnTutorial(UnlockRequireObject& sign);
     void CameraShake(float time, float power, ShakeType type);
+    void OnChangeGameState(bool isMap);
+    void CameraMoveStart(Vector3 touchPos);
+    void CameraMove(Vector3 touchPos);
 
     Routine Reveal(CameraMoveableArea* point, bool takesControl);
     Routine Glide(CameraMoveableArea* point, float time, const Curve* ease);
     void SetPlayable(bool playable);
     void JumpTo(CameraMoveableArea& point);
     void Place();
+    bool CanScroll() const;
 
     /// Kept apart, so that a shake that overlaps a move or another shake leaves nothing behind.
     Vector3 restPosition;
     Vector3 shakeOffset;
+
+    Vector3 prevTouchPos;
+    /// How far the map scrolls.
+    float minCameraPosZ = 0;
+    float maxCameraPosZ = 0;
 };
 
 }  // namespace stickworks

@@ -1,0 +1,218 @@
+#include "engine/audio/Sound.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
+#include "game/world/GameEnvironment.h"
+#include "game/world/StageMap.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+class LoopTest : public WorkshopTest, public IAudioOutput {
+protected:
+    using WorkshopTest::Play;
+
+    /// The last is above the level up to which humans merge, and flies as he is.
+    static constexpr int WORTH = 1 + 1 + 4 + 8 + 512;
+
+    LoopTest() {
+        options.audio = this;
+        save.existHumanInfos = {{0}, {0, FIRST_GENERATOR}, {2}, {3}, {9}};
+        for (const char* area : {"Rocket", "Ship", "UFO"}) save.areaLevels.Add(area, 0);
+    }
+    void Play(SoundRef) override { ++sounds; }
+
+    void GoToTheUfo() {
+        for (int step = 0; step < 3 && Stat().currentArea->areaName != "UFO"; ++step) {
+            Tap("areaMoveButton_Right");
+            Wait(1);
+        }
+        ASSERT_EQ(Stat().currentArea->areaName, "UFO");
+    }
+    void Activate() {
+        Tap("UFO_Station");
+        Wait(0.6);
+        Tap("yesButton");
+    }
+    void SitOutTheFlight() {
+        ASSERT_TRUE(WaitUntil([] { return !LoadedRun(); }, 60));
+        ASSERT_TRUE(WaitUntil(LoadedRun));
+        Wait(1);
+    }
+    void OpenMap() {
+        Tap("mapButton");
+        Wait(0.5);
+    }
+    void TapOnPlanet(int index, CheckButtonSet Planet::*reward) {
+        const Planet& planet = *Stat().stageMap->planets.at(index);
+        Transform& camera = Stat().subCamera->GetTransform();
+        camera.SetPosition(planet.GetTransform().Position() + Stat().gameEnvironment->mapCameraTransform->LocalPosition());
+        Wait(0.1);
+        const Vector3 point = Stat().subCamera->WorldToScreen((planet.*reward).button->GetTransform().Position());
+        Tap(fmt::format("{},{}", std::lround(point.x), std::lround(point.y)));
+    }
+
+    static int Worth() {
+        int worth = 0;
+        for (const HumanState& human : HumanStates()) worth += 1 << human.level;
+        return worth;
+    }
+
+    int sounds = 0;
+};
+
+using LongLoopTest = LoopTest;
+
+TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
+    basicSave.money = 777;
+    basicSave.screw = 45;
+    save.loopData.loopDiamond2 = 3;
+    StartFromSave();
+    const std::string humanPrice = Stat().stageData->upgradeInfo_AddHuman.identifyName;
+    Tap("humanAddButton");
+    Wait(1);
+    GoToTheUfo();
+    Activate();
+    Bus().onUFOActivate();
+    EXPECT_EQ(Stat().currentScrew, 5) << "paid once";
+    SitOutTheFlight();
+
+    EXPECT_EQ(Stat().loopCount, 1);
+    EXPECT_EQ(Stat().currentPlanetData, Resources().planetDatas[1]);
+    EXPECT_EQ(Worth(), WORTH + 1);
+    EXPECT_EQ(Stat().currentScrew, 5);
+    EXPECT_EQ(Stat().loopDiamond, 3);
+    EXPECT_EQ(Saved().upgradeStatuses2[humanPrice], 1);
+    EXPECT_EQ(Stat().money, Stat().stageData->initMoney);
+    for (const AreaInfo* area : Stat().gameEnvironment->areaInfos) {
+        EXPECT_EQ(area->currentLevel, area->areaName == "Init" ? 1 : -1) << area->areaName;
+    }
+
+    const auto moneyBefore = Stat().money;
+    Drag("human:0", FIRST_GENERATOR);
+    EXPECT_TRUE(WaitUntil([&] { return Stat().money > moneyBefore; }, 30));
+}
+
+TEST_F(LoopTest, TooFewScrewsStartNothing) {
+    basicSave.screw = 39;
+    StartFromSave();
+    GoToTheUfo();
+    Tap("UFO_Station");
+    Wait(0.6);
+    EXPECT_FALSE(IsActive("yesButton"));
+    Bus().onUFOActivate();
+    Wait(1);
+    EXPECT_TRUE(Stat().playable);
+    EXPECT_EQ(Stat().currentScrew, 39);
+    EXPECT_EQ(Saved().loopData.loopCount, 0);
+}
+
+TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobody) {
+    basicSave.screw = 40;
+    StartFromSave();
+    GoToTheUfo();
+    std::set<std::string> writes;
+    Engine::Current().preferences.onFlushed.Add([&] { writes.insert(*ReadFile(dataFolder.path / "preferences.json")); });
+    Activate();
+    SitOutTheFlight();
+    EXPECT_GE(writes.size(), 3u);
+
+    for (const std::string& written : std::exchange(writes, {})) {
+        Kill();
+        WriteFile("preferences.json", written);
+        Play();
+        EXPECT_EQ(Worth(), WORTH) << written;
+    }
+}
+
+TEST_F(LongLoopTest, TenLoopsLeaveNothingBehind) {
+    basicSave.screw = 10000;
+    StartFromSave();
+    // The map grows by a planet, and pools keep what they have made.
+    const auto census = [] {
+        std::map<std::string, int> names;
+        for (const auto& object : Stat().mainCamera->GetScene().Objects()) {
+            if (!object->transform.IsUnder(Stat().stageMap->GetTransform())) ++names[object->name];
+        }
+        return names;
+    };
+    std::map<std::string, int> afterTheSecond;
+    for (int loop = 1; loop <= 10; ++loop) {
+        for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {
+            area->currentLevel = std::max(area->currentLevel, 0);
+            area->lockInfo.locked = false;
+        }
+        for (int step = 0; step < 3; ++step) {
+            Bus().onAreaMoveButtonPushed(MoveDirection::Right);
+            Wait(1);
+        }
+        Activate();
+        SitOutTheFlight();
+        ASSERT_EQ(Stat().loopCount, loop);
+        ASSERT_EQ(Worth(), WORTH);
+        if (loop == 2) afterTheSecond = census();
+    }
+    EXPECT_EQ(census(), afterTheSecond);
+
+    Bus().onGetMoney(1000, {});
+    Wait(1);
+    sounds = 0;
+    const std::size_t humans = Humans().size();
+    Tap("humanAddButton");
+    EXPECT_EQ(Humans().size(), humans + 1);
+    EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(LoopTest, TheMapScrollsBetweenHomeAndThePlanetsInSight) {
+    save.loopData.loopCount = 2;
+    StartFromSave();
+    OpenMap();
+    const auto planetInView = [] {
+        const float home = Stat().gameEnvironment->mapCameraTransform->Position().z;
+        return (Stat().currentCamera->GetTransform().Position().z - home) / Stat().stageMap->planetDistance;
+    };
+    EXPECT_NEAR(planetInView(), 2, 1e-3f);
+    for (int pull = 0; pull < 8; ++pull) Drag("30,800", "30,300");
+    EXPECT_NEAR(planetInView(), 2 + Stat().scrollEnablePlanetNumbers, 1e-3f);
+    for (int pull = 0; pull < 12; ++pull) Drag("30,300", "30,800");
+    EXPECT_NEAR(planetInView(), 0, 1e-3f);
+
+    Tap("returnButton");
+    EXPECT_EQ(Stat().currentCamera, Stat().mainCamera);
+    EXPECT_EQ(Stat().currentState, GameState::Main);
+}
+
+TEST_F(LoopTest, EachKindOfPlanetRewardIsPaidOnce) {
+    save.loopData.loopCount = 3;
+    save.existHumanInfos.clear();
+    StartFromSave();
+    OpenMap();
+    TapOnPlanet(1, &Planet::diamondSet);
+    Wait(0.5);
+    Tap("loopRewardUI/closeButton");
+    TapOnPlanet(3, &Planet::diamondSet);
+    Wait(0.5);
+    Tap("loopRewardUI/adButton");
+    WatchAd();
+    for (const int planet : {1, 2, 3}) {
+        TapOnPlanet(planet, &Planet::skinSet);
+        WatchAd();
+    }
+    Tap("returnButton");
+    Wait(5);
+
+    Kill();
+    Play();
+    OpenMap();
+    for (const int planet : {1, 3, 4}) {
+        for (const auto button : {&Planet::diamondSet, &Planet::skinSet}) TapOnPlanet(planet, button);
+    }
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("loopRewardUI") || IsActive("adCloseButton")) << "taken, or not reached";
+    EXPECT_EQ(Stat().loopDiamond, 5 + 2 * 8 + 10);
+    EXPECT_EQ(Stat().money, 1000 + 20000);
+    EXPECT_EQ(Worth(), 3 << 5);
+}
+
+}  // namespace
+}  // namespace stickworks
