@@ -9,10 +9,10 @@
 #include "framework/runtime/FadeLayer.h"
 #include "game/state/Singleton.h"
 #include "game/world/GameEnvironment.h"
+#include "game/world/StageMap.h"
 #include "services/GDPRChecker.h"
 #include "services/Services.h"
 #include "ui/MainGameCanvasItems.h"
-#include "game/world/StageMap.h"
 
 namespace stickworks {
 namespace {
@@ -106,7 +106,8 @@ GameStat GameMain::SetupGameStat() const {
     gameStat.currentArea = gameStat.gameEnvironment->areaInfos.front();
     SceneObject& map = GameFunction::Spawn(Resources().stageMap);
     map.SetActive(false);
-    map.transform.SetPose(gameStat.gameEnvironment->mapTransform->Position(), gameStat.gameEnvironment->mapTransform->Rotation());
+    map.transform.SetPose(gameStat.gameEnvironment->mapTransform->Position(),
+                          gameStat.gameEnvironment->mapTransform->Rotation());
     gameStat.stageMap = map.Get<StageMap>();
     LoadLocalizationTable(gameStat);
     return gameStat;

@@ -5,6 +5,7 @@
 #include "content/art/Parts.h"
 #include "content/art/Sounds.h"
 #include "content/art/stickman/StickMan.h"
+#include "content/map/PlanetMap.h"
 #include "content/screens/hud/GainEffects.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
@@ -14,7 +15,6 @@
 #include "content/templates/balloons/Balloons.h"
 #include "services/GDPRChecker.h"
 #include "services/GDPRDialogManager.h"
-#include "content/map/PlanetMap.h"
 
 namespace stickworks {
 

@@ -29,11 +29,11 @@
 #include "ui/frame/AButton.h"
 #include "ui/frame/IUseWindow.h"
 #include "ui/frame/Motion.h"
+#include "ui/loop/MapUIManager.h"
 #include "ui/loop/NextPlanetUIManager.h"
 #include "ui/settings/SettingUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
-#include "ui/loop/MapUIManager.h"
 
 namespace stickworks {
 namespace {

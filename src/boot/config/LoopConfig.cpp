@@ -7,16 +7,21 @@ namespace {
 std::shared_ptr<const ALoopRewardInfo> ReadLoopReward(const ConfigNode& node, const ResourcesData& data) {
     constexpr int MOST_HUMANS = 100;
     const std::string kind = node["kind"].String();
-    if (kind == LoopRewardInfo_Money::rewardTypeName) return std::make_shared<LoopRewardInfo_Money>(node["amount"].Int(1));
-    if (kind == LoopRewardInfo_LoopDiamond::rewardTypeName) return std::make_shared<LoopRewardInfo_LoopDiamond>(node["amount"].Int(1));
+    if (kind == LoopRewardInfo_Money::rewardTypeName)
+        return std::make_shared<LoopRewardInfo_Money>(node["amount"].Int(1));
+    if (kind == LoopRewardInfo_LoopDiamond::rewardTypeName)
+        return std::make_shared<LoopRewardInfo_LoopDiamond>(node["amount"].Int(1));
     if (kind != LoopRewardInfo_Human::rewardTypeName) node["kind"].Fail("is no kind of planet reward");
-    return std::make_shared<LoopRewardInfo_Human>(ReadHumanLevel(node["level"], data), node["amount"].Int(1, MOST_HUMANS));
+    return std::make_shared<LoopRewardInfo_Human>(ReadHumanLevel(node["level"], data),
+                                                  node["amount"].Int(1, MOST_HUMANS));
 }
 
 LoopRewardData ReadLoopRewardData(const ConfigNode& node, const ResourcesData& data) {
-    LoopRewardData rewards{.coinImage = node["coinImage"].AsAsset<Sprite>(), .loopDiamondImage = node["loopDiamondImage"].AsAsset<Sprite>()};
+    LoopRewardData rewards{.coinImage = node["coinImage"].AsAsset<Sprite>(),
+                           .loopDiamondImage = node["loopDiamondImage"].AsAsset<Sprite>()};
     for (const ConfigNode& step : node["loopDiamondGetInfos"].Items(2)) {
-        const int earliest = rewards.loopDiamondGetInfos.empty() ? 0 : rewards.loopDiamondGetInfos.back().applyStartLoopCount;
+        const int earliest =
+            rewards.loopDiamondGetInfos.empty() ? 0 : rewards.loopDiamondGetInfos.back().applyStartLoopCount;
         rewards.loopDiamondGetInfos.push_back({step["applyStartLoopCount"].Int(earliest), step["getAmount"].Int(1)});
     }
     for (const ConfigNode& reward : node["loopRewardInfos"].Items()) {

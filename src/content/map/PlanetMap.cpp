@@ -3,11 +3,11 @@
 #include "content/art/Parts.h"
 #include "content/art/stickman/StickMan.h"
 #include "content/screens/hud/Hud.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/world/StageMap.h"
-#include "engine/widgets/Button.h"
 
 namespace stickworks {
 namespace {
@@ -15,6 +15,8 @@ namespace {
 using namespace Palette;
 using screens::Node;
 
+/// Leaves room for the figure between one globe and the next.
+constexpr float PLANET_DISTANCE = 10.5f;
 /// Of a globe before the map scales it.
 constexpr float GLOBE_RADIUS = 1.3f;
 /// Its top is where the map stands its figure.
@@ -51,16 +53,18 @@ void BuildGlobe(Part root, const Globe& globe) {
 
 /// A row of beads back to the planet before.
 SceneObject& Way(Part root, const std::string& name, const Color& color) {
-    const MeshRef beads = SharedMesh(name, [color] { return Sphere(0.17f, 10).InRow(7, FORWARD * 0.75f).Painted(color).Glowing(); });
-    return root.Child(name, beads).At(0, 1, -3.75f).WithoutShadow().Object();
+    const MeshRef beads =
+        SharedMesh(name, [color] { return Sphere(0.17f, 10).InRow(10, FORWARD * 0.75f).Painted(color).Glowing(); });
+    return root.Child(name, beads).At(0, 1, -PLANET_DISTANCE / 2).WithoutShadow().Object();
 }
 
 Node RewardButton(Node canvas, const std::string& name, float x, const Color& color, CheckButtonSet& set) {
     using namespace screens;
     const Node button = ChunkyButton(canvas, name, color).At(Align::CENTER, {x, 0}, {150, 170}).Bind(set.button);
     Icon(button, "icon", "diamond").At(Align::TOP, {0, -14}, {88, 88}).Bind(set.icon);
-    Caption(button, "text", "", 44).Across(Align::BOTTOM, 18, 52, 8).Bind(set.text);
-    const Node tick = Pill(button, "checkObject", GREEN).At(Align::BOTTOM_RIGHT, {22, -14}, {68, 68}).Bind(set.checkObject);
+    Caption(button, "text", "", 40).Across(Align::BOTTOM, 18, 52, 16).Bind(set.text);
+    const Node tick =
+        Pill(button, "checkObject", GREEN).At(Align::BOTTOM_RIGHT, {22, -14}, {68, 68}).Bind(set.checkObject);
     Icon(tick, "mark", "MarkCheck").Fill(12);
     return button;
 }
@@ -72,7 +76,8 @@ void BuildPlanetBase(Part root) {
     planet.nonActiveLineObject = &Way(root, "wayAhead", SLATE);
 
     // Between the globe and the camera, so that the globe hides none of it.
-    const Node canvas = WorldCanvas(root.Child("labels").At(0, 3, -2).Scaled(1.5f).Object(), "mainCanvas").Bind(planet.mainCanvas);
+    const Node canvas =
+        WorldCanvas(root.Child("labels").At(0, 3, -2).Scaled(1.5f).Object(), "mainCanvas").Bind(planet.mainCanvas);
     Icon(canvas, "lockObject", "lock").Sized({96, 96}).Bind(planet.lockObject);
     const Node number = Pill(canvas, "number", INK).At(Align::CENTER, {0, -108}, {104, 60});
     Caption(number, "mapNumberText", "", 44).Fill(4).Bind(planet.mapNumberText);
@@ -81,8 +86,10 @@ void BuildPlanetBase(Part root) {
 }
 
 void BuildStageMap(Part root) {
-    Animator& animator = *BuildStickMan(root.Child("figure").Scaled(2.4f).Object(), 2).animator;
-    root.Add<StageMap>().humanEffectAnimator = &animator;
+    Animator& animator = *BuildStickMan(root.Child("figure").Scaled(2).Object(), 2).animator;
+    auto& map = root.Add<StageMap>();
+    map.planetDistance = PLANET_DISTANCE;
+    map.humanEffectAnimator = &animator;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void BuildStage(Part root) {
     // The planet map hangs far above the workshop, where neither camera sees the other's world.
     const Part map = root.Child("map").At(0, 400, 0);
     stage.mapTransform = &map.GetTransform();
-    stage.mapCameraTransform = &map.Child("mapCamera").At(0, 26, -20).Turned(45, 0, 0).GetTransform();
+    stage.mapCameraTransform = &map.Child("mapCamera").At(0, 27, -22.5f).Turned(45, 0, 0).GetTransform();
 }
 
 }  // namespace

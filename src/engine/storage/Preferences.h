@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/storage/FileStore.h"
 #include "engine/core/Event.h"
+#include "engine/storage/FileStore.h"
 
 namespace stickworks {
 

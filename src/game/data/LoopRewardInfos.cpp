@@ -9,7 +9,9 @@
 
 namespace stickworks {
 
-void LoopRewardInfo_Money::GetReward(GameStat&, GameEvent& gameEvent) const { gameEvent.onGetMoney(getMoneyAmount, {}); }
+void LoopRewardInfo_Money::GetReward(GameStat&, GameEvent& gameEvent) const {
+    gameEvent.onGetMoney(getMoneyAmount, {});
+}
 
 void LoopRewardInfo_Money::SetInformation(Image& icon, Text& text) const {
     icon.sprite = Resources().loopRewardData.coinImage;

@@ -49,7 +49,8 @@ class LoopRewardInfo_Human : public ALoopRewardInfo {
 public:
     static constexpr std::string_view rewardTypeName = "Human";
 
-    LoopRewardInfo_Human(const MergeAbleCharacterType* getType, int getAmount) : getType(getType), getAmount(getAmount) {}
+    LoopRewardInfo_Human(const MergeAbleCharacterType* getType, int getAmount)
+        : getType(getType), getAmount(getAmount) {}
 
     void GetReward(GameStat& gameStat, GameEvent& gameEvent) const override;
     void SetInformation(Image& icon, Text& text) const override;

@@ -41,8 +41,12 @@ void Planet::OnInit(const GameStat& gameStat, GameEvent& gameEvent, int planetIn
     ShowReward(skinSet, isReached, Saved().planetRewardSkinConditions[planetIndex + 1]);
 }
 
-void Planet::OnDisableRewardButton() { ShowReward(diamondSet, true, true); }
+void Planet::OnDisableRewardButton() {
+    ShowReward(diamondSet, true, true);
+}
 
-void Planet::OnDisableRewardSkinButton() { ShowReward(skinSet, true, true); }
+void Planet::OnDisableRewardSkinButton() {
+    ShowReward(skinSet, true, true);
+}
 
 }  // namespace stickworks

@@ -32,6 +32,8 @@ void StageMap::OnSetHuman(bool isActive) {
     if (isActive) humanEffectAnimator->Play("Glad0");
 }
 
-int StageMap::GetPlanetIndex(const Planet& planet) const { return IndexOf(planets, &planet); }
+int StageMap::GetPlanetIndex(const Planet& planet) const {
+    return IndexOf(planets, &planet);
+}
 
 }  // namespace stickworks

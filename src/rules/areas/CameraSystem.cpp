@@ -9,9 +9,9 @@
 #include "game/systems/TweenSystem.h"
 #include "game/world/AreaQueries.h"
 #include "game/world/GameEnvironment.h"
+#include "game/world/StageMap.h"
 #include "game/world/UnlockRequireObject.h"
 #include "ui/UISystem.h"
-#include "game/world/StageMap.h"
 
 namespace stickworks {
 namespace {
@@ -103,7 +103,9 @@ void CameraSystem::CameraMove(Vector3 touchPos) {
     camera.SetPosition(position);
 }
 
-bool CameraSystem::CanScroll() const { return gameStat->playable && gameStat->currentState == GameState::Map; }
+bool CameraSystem::CanScroll() const {
+    return gameStat->playable && gameStat->currentState == GameState::Map;
+}
 
 Routine CameraSystem::Reveal(CameraMoveableArea* point, bool takesControl) {
     if (takesControl) SetPlayable(false);

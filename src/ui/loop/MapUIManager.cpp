@@ -17,7 +17,9 @@ namespace {
 
 constexpr int AD_FACTOR = 2;
 
-int DiamondsOf(int planetIndex) { return Resources().loopRewardData.GetDiamondAmountFromCurrentLoopCount(planetIndex); }
+int DiamondsOf(int planetIndex) {
+    return Resources().loopRewardData.GetDiamondAmountFromCurrentLoopCount(planetIndex);
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ void MapUIManager::SetupEvent() {
     gameEvent->onClickRewardSkinButton.Add(this, &MapUIManager::OfferSecondReward);
 }
 
-void MapUIManager::SetupAfterLoadSaveData() { RenewBadge(); }
+void MapUIManager::SetupAfterLoadSaveData() {
+    RenewBadge();
+}
 
 void MapUIManager::SetupButtonListeners() {
     BindClick(*mainGameCanvasItems->mapButton->button, [this] {
@@ -82,7 +86,8 @@ void MapUIManager::TakeDiamonds(int factor) {
     gameEvent->onGetLoopDiamond(amount, false);
 
     const ReturnGameUI& overlay = *allCanvases->returnGameUI;
-    SpawnGetDiamondEffect(amount, overlay.GetTransform(), overlay.GetTransform().Position(), overlay.iconTransform->Position());
+    SpawnGetDiamondEffect(amount, overlay.GetTransform(), overlay.GetTransform().Position(),
+                          overlay.iconTransform->Position());
     allCanvases->loopRewardUI->Object().SetActive(false);
     planet->OnDisableRewardButton();
     RenewBadge();

@@ -4,6 +4,8 @@
 
 namespace stickworks {
 
-void MapButton::SetOtherGraphic(bool isActive) { SetColor(*text, isActive); }
+void MapButton::SetOtherGraphic(bool isActive) {
+    SetColor(*text, isActive);
+}
 
 }  // namespace stickworks

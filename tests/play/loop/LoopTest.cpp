@@ -46,7 +46,8 @@ protected:
     void TapOnPlanet(int index, CheckButtonSet Planet::*reward) {
         const Planet& planet = *Stat().stageMap->planets.at(index);
         Transform& camera = Stat().subCamera->GetTransform();
-        camera.SetPosition(planet.GetTransform().Position() + Stat().gameEnvironment->mapCameraTransform->LocalPosition());
+        camera.SetPosition(planet.GetTransform().Position() +
+                           Stat().gameEnvironment->mapCameraTransform->LocalPosition());
         Wait(0.1);
         const Vector3 point = Stat().subCamera->WorldToScreen((planet.*reward).button->GetTransform().Position());
         Tap(fmt::format("{},{}", std::lround(point.x), std::lround(point.y)));
@@ -85,7 +86,8 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     EXPECT_EQ(Saved().upgradeStatuses2[humanPrice], 1);
     EXPECT_EQ(Stat().money, Stat().stageData->initMoney);
     for (const AreaInfo* area : Stat().gameEnvironment->areaInfos) {
-        EXPECT_EQ(area->currentLevel, area->areaName == "Init" ? 1 : -1) << area->areaName;
+        const int firstLevel = area->areaName == "Init" ? 1 : area->areaName == "Underground" ? 0 : -1;
+        EXPECT_EQ(area->currentLevel, firstLevel) << area->areaName;
     }
 
     const auto moneyBefore = Stat().money;
@@ -112,7 +114,8 @@ TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobody) {
     StartFromSave();
     GoToTheUfo();
     std::set<std::string> writes;
-    Engine::Current().preferences.onFlushed.Add([&] { writes.insert(*ReadFile(dataFolder.path / "preferences.json")); });
+    Engine::Current().preferences.onFlushed.Add(
+        [&] { writes.insert(*ReadFile(dataFolder.path / "preferences.json")); });
     Activate();
     SitOutTheFlight();
     EXPECT_GE(writes.size(), 3u);

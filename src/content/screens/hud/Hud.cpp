@@ -6,12 +6,12 @@
 #include "content/screens/hud/ActionButtons.h"
 #include "content/screens/hud/Counters.h"
 #include "content/screens/hud/Slots.h"
+#include "content/screens/loop/MapScreens.h"
 #include "content/screens/loop/NextPlanetWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
 #include "content/screens/upgrades/UpgradeWindows.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "content/screens/loop/MapScreens.h"
 
 namespace stickworks::screens {
 namespace {

@@ -24,9 +24,12 @@ Node BuildReturnGameUI(const Hud& hud) {
     auto& view = overlay.Add<ReturnGameUI>();
     hud.canvases.returnGameUI = &view;
 
-    const Node diamonds = DiamondPill(hud, overlay, "diamondAmountText").At(Align::TOP_RIGHT, {-HUD_MARGIN, -44}, COUNTER_SIZE);
+    const Node diamonds =
+        DiamondPill(hud, overlay, "diamondAmountText").At(Align::TOP_RIGHT, {-HUD_MARGIN, -44}, COUNTER_SIZE);
     diamonds["icon"].Bind(view.iconTransform);
-    TextButton(overlay, "returnButton", Palette::GREEN, Phrase{"Map_Return"}).At(Align::BOTTOM, {0, 150}, {460, 150}).Bind(view.returnButton);
+    TextButton(overlay, "returnButton", Palette::GREEN, Phrase{"Map_Return"})
+        .At(Align::BOTTOM, {0, 150}, {460, 150})
+        .Bind(view.returnButton);
     return overlay;
 }
 
@@ -39,8 +42,12 @@ void BuildLoopRewardWindow(const Hud& hud, Node overlay) {
     Icon(prize, "icon", "diamond").At(Align::TOP, {0, -30}, {230, 230});
     Caption(prize, "amountText", "", 96).Across(Align::BOTTOM, 14, 120).Bind(view.amountText);
 
-    TextButton(window.body, "closeButton", Palette::STEEL, Phrase{"Map_Take"}).At(Align::BOTTOM_LEFT, {}, {340, 150}).Bind(view.closeButton);
-    AdMark(TextButton(window.body, "adButton", Palette::GREEN, Phrase{"Map_Double"}).At(Align::BOTTOM_RIGHT, {}, {340, 150}).Bind(view.adButton));
+    TextButton(window.body, "closeButton", Palette::STEEL, Phrase{"Map_Take"})
+        .At(Align::BOTTOM_LEFT, {}, {340, 150})
+        .Bind(view.closeButton);
+    AdMark(TextButton(window.body, "adButton", Palette::GREEN, Phrase{"Map_Double"})
+               .At(Align::BOTTOM_RIGHT, {}, {340, 150})
+               .Bind(view.adButton));
 }
 
 }  // namespace
