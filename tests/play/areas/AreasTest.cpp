@@ -52,6 +52,7 @@ TEST_F(AreasTest, ThePanelFollowsTheMoneyAndOutlastsTheOpeningOfTheAreaLeft) {
 }
 
 TEST_F(AreasTest, AnAdOpensAnAreaForGood) {
+    save.machineUnlockStatuses.Add("Ship_RoomRunner", false);
     StartFromSave();
     TravelTo("UFO");
     EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
