@@ -40,15 +40,15 @@ constexpr Place ActionRow(const char* name, int column) {
 }
 
 /// Everything keeps to the edges, so that the middle is the workshop's on any screen. The counters take the rest of
-/// the top row. In a column, what comes later in the game stands lower, so no gap shows.
+/// the top row.
 constexpr Place PLACES[] = {
     {"settingOpenButton", &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN, TOP_ROW}, {112, 118}},
     {"rankingUIOpenButton", &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN + 124, TOP_ROW}, {172, 118}},
 
-    LeftColumn("dailySpinButton", 0),
-    LeftColumn("shopUIActivateButton", 1),
-    LeftColumn("missionButton", 2),
-    LeftColumn("mapButton", 3),
+    LeftColumn("mapButton", 0),
+    LeftColumn("dailySpinButton", 1),
+    LeftColumn("shopUIActivateButton", 2),
+    LeftColumn("missionButton", 3),
 
     RightColumn("boostButton", 0),
     RightColumn("getHumanPopUpButton", 1),
