@@ -95,6 +95,24 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     EXPECT_TRUE(WaitUntil([&] { return Stat().money > moneyBefore; }, 30));
 }
 
+TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
+    basicSave.screw = 40;
+    save.areaLevels["Rocket"] = 1;
+    save.existHumanInfos.clear();
+    for (const char* generator : {"Rocket_HandleCrank", "Rocket_Belt_1", "Ship_Pump", "Ship_Belt_1", "Underground_HamsterCauge"}) {
+        save.existHumanInfos.insert(save.existHumanInfos.end(), 2, {6, generator});
+    }
+    StartFromSave();
+    GoToTheUfo();
+    ASSERT_TRUE(WaitUntil([] { return Stat().money > 5000; }, 120)) << "a ship is leaving";
+    Activate();
+    SitOutTheFlight();
+    Wait(10);
+    EXPECT_EQ(Worth(), 10 << 6);
+    EXPECT_TRUE(Stat().playable);
+    EXPECT_TRUE(Ui("humanAddButton"));
+}
+
 TEST_F(LoopTest, TooFewScrewsStartNothing) {
     basicSave.screw = 39;
     StartFromSave();

@@ -97,6 +97,20 @@ TEST_F(RocketTest, ARocketThatFillsUnseenWaitsForThePlayerEvenOverARestart) {
     EXPECT_THAT(Site().preparedActions, testing::IsEmpty());
 }
 
+TEST_F(RocketTest, ALaunchTakesTheHumanOffTheFinger) {
+    PrepareStation(0, 0);
+    Seat(0, {""});
+    StartFromSave();
+    GoToTheSite();
+    game->touches.Press(0, Locate("human:0"));
+    Wait(0.5);
+    ASSERT_TRUE(Stat().selectedHumanInfo.worker);
+    Charge(FIRST_SEGMENTS);
+    SitOutTheLaunch();
+    EXPECT_FALSE(Stat().selectedHumanInfo.worker);
+    EXPECT_THAT(HumanStates(), testing::ElementsAre(HumanState{0}));
+}
+
 TEST_F(RocketTest, TwoChargesInOneFrameLaunchOnceAndAKillInFlightLeavesTheNextRocketEmpty) {
     PrepareStation(0, FIRST_SEGMENTS - 1);
     StartFromSave();
