@@ -99,7 +99,8 @@ TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
     basicSave.screw = 40;
     save.areaLevels["Rocket"] = 1;
     save.existHumanInfos.clear();
-    for (const char* generator : {"Rocket_HandleCrank", "Rocket_Belt_1", "Ship_Pump", "Ship_Belt_1", "Underground_HamsterCauge"}) {
+    for (const char* generator :
+         {"Rocket_HandleCrank", "Rocket_Belt_1", "Ship_Pump", "Ship_Belt_1", "Underground_HamsterCauge"}) {
         save.existHumanInfos.insert(save.existHumanInfos.end(), 2, {6, generator});
     }
     StartFromSave();
