@@ -61,6 +61,7 @@ SystemList GameSystems::ListForNewRun() {
     list.Add<PowerGeneratorSystem>();
     list.Add<HumanCultureFluidSystem>();
     list.Add<TapEffectSystem>(*main.canvases->mainGameCanvas);
+    list.AddSingle(tutorialSystem);
 
     return list;
 }

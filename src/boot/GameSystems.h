@@ -6,6 +6,7 @@
 #include "production/workers/WorkerSystem.h"
 #include "rules/GameRuleSystem.h"
 #include "rules/feedback/GameSoundSystem.h"
+#include "rules/tutorial/TutorialSystem.h"
 #include "ui/AllCanvases.h"
 #include "ui/UISystem.h"
 
@@ -23,6 +24,7 @@ struct GameSystems {
     GameRuleSystem gameRuleSystem;
     WorkerSystem workerSystem;
     BalloonWorkerEffectSystem balloonWorkerEffectSystem{*main.canvases->mainGameCanvas};
+    TutorialSystem tutorialSystem{*main.canvases->tutorialUI, *main.canvases->mainGameCanvas};
     UISystem uiSystem{*main.canvases, *main.buttonEventListener};
 
     SystemList ListForNewRun();

@@ -8,6 +8,7 @@ namespace stickworks {
 
 class Animator;
 class Text;
+class TutorialUI;
 struct MainGameCanvasItems;
 
 /// A place where the loop diamonds are shown. Its animator has the state "GetDiamond".
@@ -19,6 +20,7 @@ struct DiamondCounter {
 /// The way to every screen of the main scene. The screens outlive the runs that show themselves on them.
 struct AllCanvases : Attachment {
     MainGameCanvasItems* mainGameCanvas = nullptr;
+    TutorialUI* tutorialUI = nullptr;
     /// Floating and flying effects hang here: over the HUD, under the windows.
     Transform* UIEffectsParent = nullptr;
     struct ReturnGameUI* returnGameUI = nullptr;

@@ -10,6 +10,7 @@
 #include "content/screens/loop/NextPlanetWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
 #include "content/screens/upgrades/UpgradeWindows.h"
+#include "content/screens/tutorial/TutorialPointers.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 
@@ -60,6 +61,7 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildActionButtons(hud);
     BuildBoostButton(hud);
     BuildAreaNavigation(hud);
+    BuildTutorialPointers(hud);
 
     BuildMachineUpgradeWindow(hud);
     BuildLevelChart(hud);

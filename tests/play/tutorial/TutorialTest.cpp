@@ -1,0 +1,142 @@
+#include "game/components/HumanComponents.h"
+#include "game/world/AreaInfo.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+using enum TutorialState;
+
+class TutorialTest : public WorkshopTest {
+protected:
+    static bool Shows(const std::string& pointer) { return IsActive("tutorialUI/" + pointer); }
+    static bool IsArrowOver(const std::string& button) {
+        return Shows("arrowRoot") && Ui(button)->interactable &&
+               std::abs(Locate("arrowRoot").x - Locate(button).x) < 1;
+    }
+
+    /// Does what the pointers say, and nothing else, until the step is over.
+    void FollowStep() {
+        const TutorialState step = Saved().tutorialState;
+        for (int turn = 0; turn < 60 && Saved().tutorialState == step; ++turn) {
+            if (Shows("fingerRoot")) Drag("human:0", FIRST_GENERATOR);
+            if (Shows("unlockFungerRoot")) Tap("unlockFungerRoot");
+            for (const char* button : {"humanAddButton", "autoMergeButton"}) {
+                if (IsArrowOver(button)) Tap(button);
+            }
+            Wait(1);
+        }
+        ASSERT_GT(Saved().tutorialState, step);
+    }
+    void FollowToTheEnd() {
+        while (Saved().tutorialState != Finish && !HasFailure()) FollowStep();
+        EXPECT_EQ(Stat().currentArea->currentLevel, 1);
+        EXPECT_TRUE(IsActive("boostButton"));
+        EXPECT_FALSE(Shows("arrowRoot") || Shows("fingerRoot") || Shows("unlockFungerRoot"));
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedToTheEndWithinTwoMinutes) {
+    Play();
+    const auto start = Engine::Current().clock.Now();
+    EXPECT_FALSE(IsActive("boostButton"));
+    EXPECT_FALSE(Ui("humanAdsAddButton")->interactable);
+    FollowToTheEnd();
+    const double seconds = Engine::Current().clock.SecondsSince(start);
+    RecordProperty("seconds", std::to_string(seconds));
+    EXPECT_LT(seconds, 120);
+}
+
+TEST_F(TutorialTest, EveryStepIsResumedAfterAKill) {
+    Play();
+    for (const TutorialState step : {AddHuman, PutHuman, TwoAddHuman, Merge, Unlock, Finish}) {
+        Kill();
+        Play();
+        Wait(0.1);
+        ASSERT_EQ(Stat().currentTutorial, step);
+        if (step != Finish) FollowStep();
+    }
+    FollowToTheEnd();
+}
+
+using LongTutorialTest = TutorialTest;
+
+TEST_F(LongTutorialTest, NoHalfSavedStepLeavesThePlayerStuck) {
+    const struct {
+        const char* what;
+        TutorialState saved;
+        decltype(SaveData::existHumanInfos) humans;
+        int areaLevel;
+        bool opened;
+        TutorialState resumed;
+    } cases[] = {
+        {"paid, but no human", AddHuman, {}, 0, false, AddHuman},
+        {"bought", AddHuman, {{0}}, 0, false, PutHuman},
+        {"human lost", PutHuman, {}, 0, false, AddHuman},
+        {"seated", PutHuman, {{0, FIRST_GENERATOR}}, 0, false, PutHuman},
+        {"merged", Merge, {{0, FIRST_GENERATOR}, {1}}, 0, false, Unlock},
+        {"revealed", Merge, {{0, FIRST_GENERATOR}, {1}}, 1, false, Unlock},
+        {"opened", Unlock, {{1}}, 1, true, Finish},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        save.tutorialState = test.saved;
+        save.existHumanInfos = test.humans;
+        save.areaLevels["Init"] = test.areaLevel;
+        save.machineUnlockStatuses["Init_RoomRunner"] = !test.opened;
+        basicSave.money = test.humans.empty() ? 0 : 200;
+        StartFromSave();
+        Wait(0.1);
+        EXPECT_EQ(Saved().tutorialState, test.resumed);
+        if (test.humans.empty()) {
+            FollowStep();
+        } else {
+            FollowToTheEnd();
+        }
+        Kill();
+    }
+}
+
+TEST_F(TutorialTest, APlayerWithNoMoneyAndNoWorkerIsNotAskedToBuy) {
+    save.tutorialState = TwoAddHuman;
+    save.existHumanInfos = {{0}, {0}, {0}};
+    basicSave.money = 0;
+    StartFromSave();
+    Wait(0.2);
+    EXPECT_TRUE(IsArrowOver("autoMergeButton"));
+}
+
+TEST_F(TutorialTest, FiveTiredHumansBringTheHintUntilItHasBeenFollowedThreeTimes) {
+    save.areaLevels["Init"] = 1;
+    save.machineUnlockStatuses["Init_RoomRunner"] = false;
+    save.existHumanInfos.assign(2, {0, FIRST_GENERATOR});
+    save.existHumanInfos.resize(5, {0, "Init_RoomRunner"});
+    save.tapHealCount = 2;
+    StartFromSave();
+    const auto hintsWithTired = [this](int count) {
+        for (WorkerComponent* human : Humans()) {
+            const bool tired = count-- > 0;
+            human->state = tired ? WorkerComponent::State::Stop : WorkerComponent::State::Run;
+            human->stamina = tired ? 0 : human->maxStamina;
+        }
+        Wait(0.1);
+        return Shows("speedUpFingerRoot");
+    };
+    EXPECT_FALSE(hintsWithTired(4));
+    EXPECT_TRUE(hintsWithTired(5));
+
+    Bus().onBoostStart();
+    EXPECT_FALSE(Shows("speedUpFingerRoot"));
+    Stat().isBoosting = false;
+    ASSERT_TRUE(hintsWithTired(5));
+
+    for (int tap = 0; tap < 15; ++tap) {
+        EXPECT_EQ(Saved().tapHealCount, 2);
+        Tap("speedUpFingerRoot");
+    }
+    EXPECT_EQ(Saved().tapHealCount, 3);
+    EXPECT_FALSE(hintsWithTired(5));
+}
+
+}  // namespace
+}  // namespace stickworks
