@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
+#include "framework/ecs/EntityComponent.h"
 #include "framework/ecs/EntityManager.h"
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
@@ -226,10 +227,8 @@ void TutorialSystem::ShowDragToSeat() const {
 
     const Vector3 offset = FINGER_OFFSET * Canvas::ScreenScale();
     tutorialUI.fingerRoot->SetPosition(ScreenPointOf(human->transform.Position()) + offset);
-    entityManager->Foreach<PowerGeneratorComponentGroup>([&](const PowerGeneratorComponentGroup& machine) {
-        if (machine.data2->locked || machine.data2->putAreaInfo != gameStat->currentArea) return;
-        tutorialUI.dragTarget = ScreenPointOf(machine.data1->humanWorkPoints.front()->Position()) + offset;
-    });
+    const auto& firstMachine = *gameStat->currentArea->machines.front()->GetComponent<PowerGeneratorComponent>();
+    tutorialUI.dragTarget = ScreenPointOf(firstMachine.humanWorkPoints.front()->Position()) + offset;
 }
 
 void TutorialSystem::ShowUnlockFinger(float deltaTime) {

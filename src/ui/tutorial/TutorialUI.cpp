@@ -41,7 +41,8 @@ void AnimateTap(const Transform& root, float phase) {
 }  // namespace
 
 void TutorialUI::HideAll() {
-    for (Transform* root : {fingerRoot, arrowRoot, speedUpFingerRoot, unlockFungerRoot}) root->Object().SetActive(false);
+    for (Transform* root : {fingerRoot, arrowRoot, speedUpFingerRoot, unlockFungerRoot})
+        root->Object().SetActive(false);
 }
 
 void TutorialUI::OnFrame(float deltaTime) {

@@ -11,8 +11,7 @@ class TutorialTest : public WorkshopTest {
 protected:
     static bool Shows(const std::string& pointer) { return IsActive("tutorialUI/" + pointer); }
     static bool IsArrowOver(const std::string& button) {
-        return Shows("arrowRoot") && Ui(button)->interactable &&
-               std::abs(Locate("arrowRoot").x - Locate(button).x) < 1;
+        return Shows("arrowRoot") && Ui(button)->interactable && std::abs(Locate("arrowRoot").x - Locate(button).x) < 1;
     }
 
     /// Does what the pointers say, and nothing else, until the step is over.

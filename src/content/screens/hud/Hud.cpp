@@ -9,8 +9,8 @@
 #include "content/screens/loop/MapScreens.h"
 #include "content/screens/loop/NextPlanetWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
-#include "content/screens/upgrades/UpgradeWindows.h"
 #include "content/screens/tutorial/TutorialPointers.h"
+#include "content/screens/upgrades/UpgradeWindows.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 
