@@ -62,8 +62,6 @@ protected:
     int sounds = 0;
 };
 
-using LongLoopTest = LoopTest;
-
 TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.money = 777;
     basicSave.screw = 45;
@@ -147,7 +145,7 @@ TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobody) {
     }
 }
 
-TEST_F(LongLoopTest, TenLoopsLeaveNothingBehind) {
+TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     basicSave.screw = 10000;
     StartFromSave();
     // The map grows by a planet, and pools keep what they have made.
