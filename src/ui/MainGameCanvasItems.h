@@ -74,6 +74,10 @@ struct MainGameCanvasItems : Attachment {
     Animator* otherButtonsAnimator = nullptr;
     AnimationEventListener* otherButtonsListener = nullptr;
 
+    // The shop, with its skins and log-in rewards
+
+    struct ShopUI* shopUI = nullptr;
+
     // The way to the next planet
 
     struct NextPlanetUI* moveNextPlanetConfirmUI = nullptr;

@@ -9,6 +9,7 @@
 #include "content/screens/loop/MapScreens.h"
 #include "content/screens/loop/NextPlanetWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
+#include "content/screens/shop/ShopWindow.h"
 #include "content/screens/tutorial/TutorialPointers.h"
 #include "content/screens/upgrades/UpgradeWindows.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -67,6 +68,7 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildLevelChart(hud);
     BuildNextPlanetWindow(hud);
     BuildMapScreens(hud);
+    BuildShopWindow(hud);
 
     // What may come up over any other window
     BuildSettingsWindow(hud);
