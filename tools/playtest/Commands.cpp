@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "playtest/Bench.h"
 #include "playtest/CommandError.h"
 #include "playtest/GameView.h"
+#include "playtest/Monkey.h"
 #include "playtest/Numbers.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
@@ -23,6 +25,13 @@ double Seconds(const std::string& word, double least = 0) {
         throw CommandError("\"{}\" is not a number of seconds.", word);
     }
     return *seconds;
+}
+
+int Frames(const std::string& word) {
+    constexpr int MOST = 1'000'000;
+    const std::optional<int> frames = ParseNumber<int>(word);
+    if (!frames || *frames < 1 || *frames > MOST) throw CommandError("\"{}\" is not a number of frames.", word);
+    return *frames;
 }
 
 Json DescribeUi() {
@@ -65,6 +74,10 @@ const Command COMMANDS[] = {
     {"ui", {}, [](Call& call) { call.answer = DescribeUi(); }},
     {"state", {}, [](Call& call) { call.answer = DescribeState(); }},
     {"shot", {"FILE.png"}, [](Call& call) { SaveShot(call.game, call.words[0]); }},
+    {"monkey",
+     {"SECONDS"},
+     [](Call& call) { call.answer = Monkey(call.game, Seconds(call.words[0]), call.game.Seed()); }},
+    {"bench", {"FRAMES"}, [](Call& call) { call.answer = Bench(call.game, Frames(call.words[0])); }},
 };
 
 Words ReadArguments(std::istream& line, const Command& command) {

@@ -20,7 +20,8 @@ struct Playtest::Gpu {
 };
 
 Playtest::Playtest(const PlaytestOptions& options)
-    : dataFolder(options.dataFolder),
+    : seed(options.seed),
+      dataFolder(options.dataFolder),
       clock(options.now),
       platform(dataFolder.path, options.faults),
       application({.assetFolder = AssetFolder(),
@@ -37,6 +38,7 @@ void Playtest::Step(InputFrame input) {
     clock.Advance(FRAME);
     input.touches = touches.NextFrame();
     application.Step(std::move(input), FRAME);
+    if (afterStep) afterStep();
 }
 
 void Playtest::Wait(double seconds) {
@@ -89,6 +91,13 @@ void Playtest::Away(double seconds) {
 Picture Playtest::Shot() {
     if (!gpu) gpu = std::make_unique<Gpu>();
     return gpu->painter.Capture(Engine::Current());
+}
+
+DrawStats Playtest::Draw() {
+    if (!gpu) gpu = std::make_unique<Gpu>();
+    gpu->painter.Draw(Engine::Current());
+    gpu->painter.Finish();
+    return gpu->painter.Stats();
 }
 
 }  // namespace stickworks

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "boot/Application.h"
 #include "content/Content.h"
+#include "engine/render/DrawStats.h"
 #include "engine/render/Picture.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Folders.h"
@@ -45,10 +47,16 @@ public:
     void Quit() { application.Quit(); }
     /// Draws the present frame. The first call opens the GPU.
     Picture Shot();
+    /// Draws the present frame and waits for the GPU to finish it. Answers what it cost.
+    DrawStats Draw();
 
     /// For gestures of one's own: the next frames report what is done to it.
     TouchTracker touches;
     void Step(InputFrame input = {});
+    /// Called at the end of every frame, for an observer that checks the game as it goes.
+    std::function<void()> afterStep;
+
+    std::uint64_t Seed() const { return seed; }
 
     Application& GetApplication() { return application; }
     DesktopPlatform& GetPlatform() { return platform; }
@@ -58,6 +66,7 @@ private:
 
     void LiftFinger();
 
+    std::uint64_t seed;
     DataFolder dataFolder;
     ManualClock clock;
     DesktopPlatform platform;

@@ -1,5 +1,7 @@
 #include "playtest/Sight.h"
 
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -81,6 +83,25 @@ void ListCanvas(const Canvas& canvas, std::vector<UiElement>& elements) {
 }
 
 }  // namespace
+
+std::vector<Vector2> UsableButtonPoints() {
+    std::vector<Vector2> points;
+    std::set<const Button*> seen;
+    for (const auto& scene : Engine::Current().Scenes()) {
+        if (scene->paused) continue;
+        scene->Live<Canvas>().ForEach([&](const Canvas& canvas) {
+            for (const PlacedGraphic& placed : canvas.DrawnGraphics()) {
+                const Button* button = placed.graphic->Object().GetInParents<Button>();
+                if (!button || !button->IsLive() || !button->interactable || !seen.insert(button).second) continue;
+                if (!IsInSight(placed, canvas)) continue;
+                const Widget* widget = button->Object().Get<Widget>();
+                if (const auto point = WidgetPoint(widget ? *widget : placed.graphic->GetWidget()))
+                    points.push_back(*point);
+            }
+        });
+    }
+    return points;
+}
 
 std::optional<Vector2> ScreenPointOf(SceneObject& object) {
     if (const Widget* widget = object.Get<Widget>()) return WidgetPoint(*widget);

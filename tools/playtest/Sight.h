@@ -23,5 +23,7 @@ struct UiElement {
 
 /// Those that are drawn, also where something else covers them.
 std::vector<UiElement> VisibleUi();
+/// The middles of the buttons that are drawn and can be used, also where something else covers them.
+std::vector<Vector2> UsableButtonPoints();
 
 }  // namespace stickworks

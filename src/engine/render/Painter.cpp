@@ -150,6 +150,10 @@ Picture Painter::Capture(Engine& engine, const RenderTextureRef& texture) {
     return ReadBack(frame->TargetOf(texture).Resolved());
 }
 
+void Painter::Finish() const {
+    glFinish();
+}
+
 DrawStats Painter::Stats() const {
     return frame->stats;
 }

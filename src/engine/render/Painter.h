@@ -27,6 +27,8 @@ public:
     Picture Capture(Engine& engine);
     /// Draws the cameras that have a target and returns what one of the targets holds.
     Picture Capture(Engine& engine, const RenderTextureRef& texture);
+    /// Waits until the GPU has carried out all that it has been given.
+    void Finish() const;
     /// Of the last frame.
     DrawStats Stats() const;
 

@@ -1,0 +1,70 @@
+#include "game/components/HumanComponents.h"
+#include "game/components/MachineComponents.h"
+#include "game/systems/TweenSystem.h"
+#include "playtest/CommandError.h"
+#include "playtest/Monkey.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+class MonkeyTest : public WorkshopTest {
+protected:
+    MonkeyTest() {
+        save.existHumanInfos = {{0, FIRST_GENERATOR}, {0, FIRST_GENERATOR}, {1}, {1}, {2}};
+        basicSave.money = 50'000;
+    }
+
+    /// The fault that the monkey reports, or nothing.
+    std::string FaultFound(double seconds) {
+        try {
+            Monkey(*game, seconds, 7);
+        } catch (const CommandError& fault) {
+            return fault.what();
+        }
+        return {};
+    }
+
+    static PowerGeneratorComponent& Generator(const std::string& name) {
+        PowerGeneratorComponent* found = nullptr;
+        LoadedRun()->masterSystem.entityManager.Foreach<PowerGeneratorComponentGroup>([&](auto& group) {
+            if (group.data1->idenfityName == name) found = group.data1;
+        });
+        return *found;
+    }
+};
+
+TEST_F(MonkeyTest, PlaysAWhileFromAWorkshopWithoutFindingAFault) {
+    StartFromSave();
+    EXPECT_EQ(FaultFound(120), "");
+}
+
+TEST_F(MonkeyTest, FindsWhatShouldNeverHappen) {
+    struct Sabotage {
+        const char* what;
+        std::function<void()> act;
+        const char* found;
+    };
+    const Sabotage sabotages[] = {
+        {"a debt", [] { Stat().money = -1; }, "a balance is negative"},
+        {"a second seat", [] { Generator("Init_Pump").workers.assign(1, Humans().front()); }, "sits on two seats"},
+        {"a human who has not been told", [] { Humans().front()->targetPowerGenerator = nullptr; },
+         "believes that he is elsewhere"},
+        {"a promotion from nowhere",
+         [] { Humans().back()->owner->GetComponent<MergeAbleComponent>()->type = Resources().stickManTypes.back(); },
+         "grants and merges make"},
+        {"a lock that stays",
+         [] { Bus().onTweenActivate(nullptr, TweenSystem::Tween(70, [](float) { Stat().playable = false; })); },
+         "the input has been locked for a minute"},
+    };
+    for (const auto& [what, act, found] : sabotages) {
+        StartFromSave();
+        // Once the monkey is at play, so that it is there to see.
+        Bus().onTweenActivate(nullptr, TweenSystem::Delay(1, act));
+        EXPECT_THAT(FaultFound(65), testing::HasSubstr(found)) << what;
+        Kill();
+    }
+}
+
+}  // namespace
+}  // namespace stickworks
