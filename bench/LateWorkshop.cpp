@@ -1,0 +1,161 @@
+// How long a frame of a late workshop takes: every area open, every seat taken, humans crowding the tray and a boost
+// running. Run it from the release build; the figures of a sanitized build say nothing.
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "boot/Run.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "game/components/MachineComponents.h"
+#include "game/save/BasicSaveDataFormatter.h"
+#include "game/save/SaveDataFormatter.h"
+#include "game/state/Singleton.h"
+#include "game/world/AreaInfo.h"
+#include "game/world/GameEnvironment.h"
+#include "playtest/GameView.h"
+#include "playtest/Playtest.h"
+#include "playtest/Targets.h"
+
+namespace stickworks {
+namespace {
+
+constexpr int SEATED_LEVEL = 9;
+
+/// A folder of its own, removed with all that it holds.
+struct Folder {
+    Folder() = default;
+    Folder(const Folder&) = delete;
+    ~Folder() { std::filesystem::remove_all(path); }
+
+    const std::filesystem::path path =
+        mkdtemp((std::filesystem::temp_directory_path() / "stickworks-bench-XXXXXX").string().data());
+};
+
+struct Seats {
+    std::string generator;
+    int count = 0;
+};
+
+struct Stage {
+    std::vector<Seats> seats;
+    SeriarizableDictionary<std::string, int> lastAreaLevels;
+};
+
+/// The game on a folder, past the consent form and loaded.
+std::unique_ptr<Playtest> Launch(const std::filesystem::path& folder) {
+    auto game = std::make_unique<Playtest>(PlaytestOptions{.dataFolder = folder});
+    game->Wait(0.1);
+    if (TryLocate("consentAcceptButton")) game->Tap("consentAcceptButton");
+    for (int frame = 0; !LoadedRun() && frame < 60 * 20; ++frame) game->Step();
+    if (!LoadedRun()) throw std::runtime_error("The game has not loaded.");
+    return game;
+}
+
+/// What a new game's stage holds, read off the stage itself.
+Stage ReadStage(const std::filesystem::path& folder) {
+    const std::unique_ptr<Playtest> game = Launch(folder);
+    Stage stage;
+    Run& run = *LoadedRun();
+    run.masterSystem.entityManager.Foreach<PowerGeneratorComponentGroup>([&](auto& group) {
+        stage.seats.push_back({group.data1->idenfityName, static_cast<int>(group.data1->humanWorkPoints.size())});
+    });
+    for (const AreaInfo* area : run.gameStat.gameEnvironment->areaInfos) {
+        stage.lastAreaLevels[area->areaName] = static_cast<int>(area->areaLevelInfos.size()) - 1;
+    }
+    return stage;
+}
+
+void WriteLateSave(const std::filesystem::path& folder, const Stage& stage, int trayHumans) {
+    SaveData save{.saveDataVersion = SaveData::SAVEDATA_VERSION,
+                  .todaysData = "2025/3/7",
+                  .tutorialState = TutorialState::Finish};
+    save.areaLevels = stage.lastAreaLevels;
+    for (const Seats& seats : stage.seats) {
+        save.machineUnlockStatuses[seats.generator] = false;
+        save.existHumanInfos.insert(save.existHumanInfos.end(), seats.count, {SEATED_LEVEL, seats.generator});
+    }
+    for (int i = 0; i < trayHumans; ++i) save.existHumanInfos.push_back({i % SEATED_LEVEL});
+    save.removeAds = true;
+    save.currencyUnlockInfo = {.isUnlock_Screw = true, .isUnlock_LoopDiamond = true};
+    save.hyperBoostInfo = {
+        .isHyperBoost = true, .hyperBoostTimeAmount = 1e6f, .hyperBoostStartTime = PlaytestOptions{}.now};
+    const BasicSaveData basicSave{.money = 1'000'000'000};
+
+    const nlohmann::json preferences{{"GameSave", SaveDataFormatter::Serialize(save)}};
+    if (ReplaceFile(folder / "preferences.json", preferences.dump()) ||
+        ReplaceFile(folder / "BasicSave", BasicSaveDataFormatter::Serialize(basicSave))) {
+        throw std::runtime_error("The save could not be written.");
+    }
+}
+
+/// A late workshop, made once for each number of humans on the tray and kept for all the runs of the benchmarks.
+Playtest& LateWorkshop(int trayHumans) {
+    static Folder stageFolder;
+    static const Stage stage = ReadStage(stageFolder.path);
+    // One at a time: two games in one process would share the engine.
+    static int madeFor = -1;
+    static std::unique_ptr<Playtest> game;
+    static std::unique_ptr<Folder> folder;
+
+    if (madeFor != trayHumans) {
+        game.reset();
+        folder = std::make_unique<Folder>();
+        WriteLateSave(folder->path, stage, trayHumans);
+        game = Launch(folder->path);
+        // Until the humans have landed and taken their seats.
+        game->Wait(5);
+        madeFor = trayHumans;
+    }
+    return *game;
+}
+
+void Logic(benchmark::State& state) {
+    Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
+    for (auto _ : state) game.Step();
+    state.counters["humans"] = static_cast<double>(Humans().size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(Logic)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void Drawing(benchmark::State& state) {
+    Playtest& game = LateWorkshop(100);
+    DrawStats stats = game.Draw();
+    for (auto _ : state) stats = game.Draw();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+}
+BENCHMARK(Drawing)->Unit(benchmark::kMillisecond);
+
+/// The longest frame while a grant of 200 humans comes down.
+void GrantOf200(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Playtest& game = LateWorkshop(100);
+    for (auto _ : state) {
+        const MergeAbleCharacterType* first = Resources().stickManMergeAbleTypes.front();
+        LoadedRun()->gameStat.bonusHumanSpawnQueue.insert(LoadedRun()->gameStat.bonusHumanSpawnQueue.end(), 200, first);
+        double longest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const Clock::time_point start = Clock::now();
+            game.Step();
+            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.SetIterationTime(longest);
+    }
+}
+BENCHMARK(GrantOf200)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace stickworks
+
+int main(int argumentCount, char** arguments) {
+    stickworks::Log::SetPrintedLevel(stickworks::Log::Level::Warning);
+    benchmark::Initialize(&argumentCount, arguments);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
