@@ -106,19 +106,21 @@ void PowerGeneratorSystem::SpawnEnergyEffect(PowerGeneratorComponent& generator)
 }
 
 void PowerGeneratorSystem::UpdateEnergyEffectMovement(float deltaTime) {
-    // Backwards and by index: a delivery may start new packets.
-    for (int i = CountOf(energyEffects) - 1; i >= 0; --i) {
-        EnergyEffect& packet = energyEffects[i];
+    // A busy late workshop has thousands of packets on its cables, so those that arrive are taken out in one pass and
+    // delivered after it, when a delivery may start new packets.
+    arrivedEffects.clear();
+    std::erase_if(energyEffects, [&](EnergyEffect& packet) {
         packet.timeCount += deltaTime;
         if (packet.timeCount < packet.period) {
             const Vector3 position = Lerp(packet.initPos, packet.nextPos, packet.timeCount / packet.period);
             if (packet.entity) packet.entity->transform.SetPosition(position);
-        } else if (!packet.StartNextLeg()) {
-            const EnergyEffect arrived = packet;
-            energyEffects.erase(energyEffects.begin() + i);
-            Deliver(arrived);
+            return false;
         }
-    }
+        if (packet.StartNextLeg()) return false;
+        arrivedEffects.push_back(packet);
+        return true;
+    });
+    for (const EnergyEffect& packet : arrivedEffects) Deliver(packet);
 }
 
 void PowerGeneratorSystem::Deliver(const EnergyEffect& packet) {

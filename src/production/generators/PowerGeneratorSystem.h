@@ -45,6 +45,8 @@ private:
     void Deliver(const EnergyEffect& packet);
 
     std::vector<EnergyEffect> energyEffects;
+    /// Those of the present frame that are at the end of their cable; kept to spare an allocation a frame.
+    std::vector<EnergyEffect> arrivedEffects;
 };
 
 }  // namespace stickworks
