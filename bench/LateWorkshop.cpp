@@ -123,13 +123,13 @@ void Logic(benchmark::State& state) {
 BENCHMARK(Logic)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void Drawing(benchmark::State& state) {
-    Playtest& game = LateWorkshop(100);
+    Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
     DrawStats stats = game.Draw();
     for (auto _ : state) stats = game.Draw();
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
 }
-BENCHMARK(Drawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(Drawing)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
 /// The longest frame while a grant of 200 humans comes down.
 void GrantOf200(benchmark::State& state) {
