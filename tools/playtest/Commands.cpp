@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "playtest/AutoPlayer.h"
 #include "playtest/Bench.h"
 #include "playtest/CommandError.h"
 #include "playtest/GameView.h"
@@ -32,6 +33,11 @@ int Frames(const std::string& word) {
     const std::optional<int> frames = ParseNumber<int>(word);
     if (!frames || *frames < 1 || *frames > MOST) throw CommandError("\"{}\" is not a number of frames.", word);
     return *frames;
+}
+
+/// Nothing for "loop": until the next planet.
+std::optional<double> Until(const std::string& word) {
+    return word == "loop" ? std::nullopt : std::optional(Seconds(word));
 }
 
 Json DescribeUi() {
@@ -74,6 +80,7 @@ const Command COMMANDS[] = {
     {"ui", {}, [](Call& call) { call.answer = DescribeUi(); }},
     {"state", {}, [](Call& call) { call.answer = DescribeState(); }},
     {"shot", {"FILE.png"}, [](Call& call) { SaveShot(call.game, call.words[0]); }},
+    {"auto", {"SECONDS|loop"}, [](Call& call) { call.answer = AutoPlay(call.game, Until(call.words[0])); }},
     {"monkey",
      {"SECONDS"},
      [](Call& call) { call.answer = Monkey(call.game, Seconds(call.words[0]), call.game.Seed()); }},

@@ -63,6 +63,14 @@ std::optional<Vector2> TryLocate(const std::string& target) {
     return LocateNamed(target);
 }
 
+bool IsReachable(const std::string& target) {
+    for (SceneObject* object : Candidates(target)) {
+        const std::optional<Vector2> point = ScreenPointOf(*object);
+        if (point && IsReachedAt(*object, *point)) return true;
+    }
+    return false;
+}
+
 Vector2 Locate(const std::string& target) {
     if (const std::optional<Vector2> point = TryLocate(target)) return *point;
     throw CommandError("\"{}\" is {}.", target, Candidates(target).empty() ? "not active" : "off the screen");

@@ -18,6 +18,8 @@ std::vector<SceneObject*> FindActiveObjects(std::string_view path);
 /// at that index of the state, or the name of an active object. Among several of that name, one that a touch would
 /// reach goes first. Nothing when none is on the screen.
 std::optional<Vector2> TryLocate(const std::string& target);
+/// Whether a touch at the target's point would reach it, rather than something that covers it.
+bool IsReachable(const std::string& target);
 /// The same, but it throws CommandError.
 Vector2 Locate(const std::string& target);
 
