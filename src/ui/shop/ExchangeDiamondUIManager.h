@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/systems/AGameSystem.h"
+#include "ui/frame/AUISystemSubManager.h"
+
+namespace stickworks {
+
+/// Keeps the cover on the shop's exchange of diamonds until it is of use: from the second planet on, or once a skin
+/// has been had.
+class ExchangeDiamondUIManager : public AUISystemSubManager, public IGameSystem_SetupAfterLoadSave {
+public:
+    void SetupEvent() override;
+    void SetupAfterLoadSaveData() override;
+
+private:
+    void SetLocked(bool locked);
+};
+
+}  // namespace stickworks
