@@ -29,21 +29,22 @@ void BuildPreview(Part root) {
     stage.Child("lawn", RoundedBox({7, 0.3f, 5}, 0.12f).Painted(Rgb(0x9FDB8A))).At(0, -0.15f, 0);
     for (const float side : {-1.f, 1.f}) {
         stage.Child(side < 0 ? "lane1" : "lane2", RoundedBox({1.3f, 0.05f, 4.6f}, 0.02f).Painted(Rgb(0xE98A5E)))
-            .At(1 * side, 0.02f, 0);
+            .At(0.8f * side, 0.02f, 0);
     }
     for (int i = 0; i < 6; ++i) {
         stage.Child("stripe" + std::to_string(i), Box({3.6f, 0.06f, 0.08f}).Painted(WHITE)).At(0, 0.03f, -2 + 0.8f * i);
     }
 
     const auto runner = [&](const std::string& name, float side, int level, PreviewHumanBehaviors& behaviors) {
-        const StickMan man = BuildStickMan(stage.Child(name).At(side, 0.05f, 0).Turned(0, 180, 0).Object(), level);
+        const StickMan man =
+            BuildStickMan(stage.Child(name).At(0.8f * side, 0.05f, 0).Turned(0, 180, 0).Object(), level);
         behaviors = {man.renderer, man.animator};
     };
     runner("previewHuman1", -1, 0, preview.previewHuman1);
     runner("previewHuman2", 1, STICK_MAN_LEVELS - 1, preview.previewHuman2);
 
-    Camera& camera = root.Child("camera").At(0, 2.6f, -6.2f).Turned(18, 0, 0).Add<Camera>();
-    camera.fieldOfView = 30;
+    Camera& camera = root.Child("camera").At(0, 1.5f, -4.4f).Turned(10, 0, 0).Add<Camera>();
+    camera.fieldOfView = 24;
     camera.layers = {Layers::PREVIEW};
     camera.backdrop = Camera::Backdrop::Color;
     camera.backdropColor = Rgb(0xCFEAFF);
@@ -51,8 +52,8 @@ void BuildPreview(Part root) {
     preview.camera = &camera;
 }
 
-Node OfferPurchaseButton(Node body, const Color& color, IDiscountPopUpUI& popUp) {
-    const Node button = ChunkyButton(body, "purchaseButton", color).At(Align::BOTTOM, {0, 0}, {560, 170});
+Node OfferPurchaseButton(Node body, const std::string& name, const Color& color, IDiscountPopUpUI& popUp) {
+    const Node button = ChunkyButton(body, name + "PurchaseButton", color).At(Align::BOTTOM, {0, 0}, {560, 170});
     const Node image = Icon(button, "productImage", "").At(Align::LEFT, {24, LIP / 2}, {120, 120});
     popUp.purchaseButton = &DressPurchaseButton(button, image);
     Caption(button, "text", Phrase{"Shop_Get"}, 72).Fill({150, LIP, 40, 0});
@@ -62,8 +63,7 @@ Node OfferPurchaseButton(Node body, const Color& color, IDiscountPopUpUI& popUp)
 void TimeLimit(Node body, IDiscountPopUpUI& popUp, float top) {
     const Node clock = Clock(body, "timeLimitText", 48).At(Align::TOP, {80, -top}, {220, 70});
     clock["timeLimitText"].Bind(popUp.timeLimitText);
-    Icon(clock, "hourglass", "launch").At(Align::LEFT, {-70, 0}, {64, 64});
-    Caption(body, "limited", Phrase{"Offer_Limited"}, 40).At(Align::TOP, {-190, -top - 14}, {300, 50}).Tinted(RED);
+    Caption(body, "limited", Phrase{"Offer_Limited"}, 44).At(Align::TOP, {-130, -top - 10}, {240, 56}).Tinted(RED);
 }
 
 /// The rate that a pop-up's price-off starts with, large in a corner.
@@ -79,7 +79,7 @@ void GetHumanPopUp(const Hud& hud) {
     auto& view = window.root.Add<GetHumanPopUpUI>();
     hud.items.getHumanPopUpUI = &view;
     view.priceOffTag = "human.3";
-    window.CloseButton().Bind(view.closeButton);
+    window.CloseButton("getHumanPopUpCloseButton").Bind(view.closeButton);
 
     const Node frame = Panel(window.body, "previewFrame", INK).Across(Align::TOP, 0, PREVIEW_SIZE.y + 16, 20);
     Icon(frame, "previewImage", "").Sized(PREVIEW_SIZE).Bind(view.previewImage);
@@ -90,8 +90,8 @@ void GetHumanPopUp(const Hud& hud) {
 
     TimeLimit(window.body, view, PREVIEW_SIZE.y + 44);
     const Node well = Panel(window.body, "contents", WELL_COLOR).Across(Align::TOP, -(PREVIEW_SIZE.y + 140), 190, 40);
-    view.productContentViews = ContentRow(well, {}, 130);
-    OfferPurchaseButton(window.body, GREEN, view);
+    view.productContentViews = ContentRow(well, {}, 150);
+    OfferPurchaseButton(window.body, "getHumanPopUp", GREEN, view);
     RateStamp(window.card, "50%");
 }
 
@@ -100,7 +100,7 @@ void NoAdsPopUp(const Hud& hud) {
     auto& view = window.root.Add<NoAdsPopUpUI>();
     hud.items.noAdsPopUpUI = &view;
     view.priceOffTag = "removeads";
-    window.CloseButton().Bind(view.closeButton);
+    window.CloseButton("noAdsPopUpCloseButton").Bind(view.closeButton);
 
     const Node stage = Panel(window.body, "stage", Lighter(PURPLE, 0.75f)).Across(Align::TOP, 0, 340, 20);
     Icon(stage, "noAds", "no_ads").At(Align::CENTER, {-130, 0}, {260, 260});
@@ -109,8 +109,8 @@ void NoAdsPopUp(const Hud& hud) {
 
     TimeLimit(window.body, view, 430);
     const Node well = Panel(window.body, "contents", WELL_COLOR).Across(Align::TOP, -520, 190, 40);
-    view.productContentViews = ContentRow(well, {}, 130);
-    OfferPurchaseButton(window.body, PURPLE, view);
+    view.productContentViews = ContentRow(well, {}, 150);
+    OfferPurchaseButton(window.body, "noAdsPopUp", PURPLE, view);
     RateStamp(window.card, "30%");
 }
 
@@ -118,7 +118,7 @@ void BoostPopUp(const Hud& hud) {
     const Window window = ModalWindow(hud.windows, "boostPopUpUI", Phrase{"Offer_Boost_Title"}, PURPLE, {900, 1040});
     auto& view = window.root.Add<BoostPopUpUI>();
     hud.items.boostPopUpUI = &view;
-    window.CloseButton().Bind(view.closeButton);
+    window.CloseButton("boostPopUpCloseButton").Bind(view.closeButton);
 
     const Node stage = Pill(window.body, "stage", Lighter(YELLOW, 0.5f)).At(Align::TOP, {0, 0}, {300, 300});
     Icon(stage, "bolt", "bolt").Sized({220, 220});
@@ -126,8 +126,8 @@ void BoostPopUp(const Hud& hud) {
     // Without a price-off there is no clock to show.
     Label(window.body, "timeLimitText", "", 10).Hidden().Bind(view.timeLimitText);
     const Node well = Panel(window.body, "contents", WELL_COLOR).Across(Align::TOP, -390, 190, 40);
-    view.productContentViews = ContentRow(well, {}, 130);
-    OfferPurchaseButton(window.body, PURPLE, view);
+    view.productContentViews = ContentRow(well, {}, 150);
+    OfferPurchaseButton(window.body, "boostPopUp", PURPLE, view);
 }
 
 template <class View>

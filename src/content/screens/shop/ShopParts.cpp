@@ -15,8 +15,8 @@ std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, f
         ProductContentView view;
         const Node icon = Icon(parent, "content" + std::to_string(i), "").At(Align::CENTER, place, Vector2(iconSize));
         icon.Bind(view.contentImage);
-        Caption(icon, "getAmountText", "", 38)
-            .At(Align::BOTTOM_RIGHT, {30, -14}, {100, 46})
+        Caption(icon, "getAmountText", "", std::max(38.f, iconSize * 0.36f))
+            .At(Align::BOTTOM_RIGHT, {iconSize * 0.36f, -iconSize * 0.16f}, {iconSize * 1.2f, iconSize * 0.55f})
             .Aligned(Align::RIGHT)
             .Bind(view.getAmountText);
         view.anchor = middle;
@@ -30,7 +30,7 @@ PurchaseButton& DressPurchaseButton(Node button, Node productImage) {
     button.Bind(view.button);
     productImage.Bind(view.productImage);
 
-    const Node tag = button.Child("priceOffRoot").At(Align::TOP_LEFT, {-18, 22}, {150, 92}).Hidden();
+    const Node tag = button.Child("priceOffRoot").At(Align::TOP_LEFT, {10, -10}, {150, 92}).Hidden();
     tag.Bind(view.priceOffRoot);
     const Node ribbon = Slab(tag, "ribbon", RED).Fill().Turned(-8);
     Caption(ribbon, "priceOffText", "", 40).Fill({10, 34, 10, 4}).Bind(view.priceOffText);

@@ -166,7 +166,7 @@ void BuildShopWindow(const Hud& hud) {
     TabBar(window, view,
            {{shopPage, {"Shop_Tab_Shop"}}, {skinPage, {"Shop_Tab_Skin"}}, {dailyRewardPage, {"Shop_Tab_Daily"}}});
 
-    const Node close = window.CloseButton();
+    const Node close = window.CloseButton("shopCloseButton");
     close.Bind(view.closeButton);
     view.closeButton->onClick.Add([&root = window.root.Object()] { root.SetActive(false); });
 
