@@ -32,6 +32,8 @@ void ShopUIManager::OtherSetup() {
 void ShopUIManager::SetupButtonListeners() {
     BindClick(*mainGameCanvasItems->shopUIActivateButton->button, this, &ShopUIManager::OpenShopWindow);
     BindClick(*View().closeButton, this, &ShopUIManager::OnCloseShopWindow);
+    // The tabs switch the pages by themselves; the hub gives them their click.
+    for (const ShopTabs::Tab& tab : View().tabs->tabs) UseButton(*tab.button);
 }
 
 void ShopUIManager::RenewAllButtonsInteractive() {

@@ -56,6 +56,10 @@ protected:
     static PurchaseButton& Card(const std::string& name) {
         return *FindActiveObjects(name).at(0)->Get<PurchaseButton>();
     }
+    /// The icon of the first item of a card, which grants humans.
+    static SpriteRef HumansOn(const std::string& name) {
+        return Card(name).productContentViews.front().contentImage->sprite;
+    }
     static std::string TextOf(const std::string& path) { return FindActiveObjects(path).at(0)->Get<Text>()->GetText(); }
     static int Count(int level) {
         return static_cast<int>(std::ranges::count(HumanStates(), level, &HumanState::level));
@@ -126,9 +130,10 @@ TEST_F(ShopTest, TheLevelKeyedBundlesAreThoseOfTheNextLevelFromEightToTheLast) {
         EXPECT_EQ(PurchaseUIManager::TargetLevel(Stat()), sample.shown);
         OpenShop();
         const auto& icon = Resources().stickManMergeAbleTypes[sample.shown]->iconTexture;
-        for (const char* card : {"purchaseButton0", "purchaseButton1", "purchaseButton2", "noAdsPurchaseButton"}) {
-            EXPECT_EQ(Card(card).productImage->sprite, icon) << card << " at " << sample.mergeable;
+        for (const char* card : {"purchaseButton0", "purchaseButton1", "purchaseButton2"}) {
+            EXPECT_EQ(HumansOn(card), icon) << card << " at " << sample.mergeable;
         }
+        EXPECT_EQ(Card("noAdsPurchaseButton").productImage->sprite, icon);
         Kill();
     }
 }
@@ -139,8 +144,8 @@ TEST_F(ShopTest, PacksOfMergingLevelsFillTheFreeSlotsBestFirst) {
     OpenShop();
     // There is no skin to sell, so both skin slots are free: they get the packs of the limit itself.
     const auto& best = Resources().stickManMergeAbleTypes[12]->iconTexture;
-    EXPECT_EQ(Card("purchaseButton4").productImage->sprite, best);
-    EXPECT_EQ(Card("purchaseButton5").productImage->sprite, best);
+    EXPECT_EQ(HumansOn("purchaseButton4"), best);
+    EXPECT_EQ(HumansOn("purchaseButton5"), best);
 
     // Two items on four views: two are shown, and the first steps half a view to the left.
     const PurchaseButton& pair = Card("purchaseButton1");
@@ -313,7 +318,7 @@ TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
     EXPECT_TRUE(IsActive("maxText"));
     EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
     // The bundles follow the new limit, as far as the last level.
-    EXPECT_EQ(Card("purchaseButton0").productImage->sprite, Resources().stickManMergeAbleTypes[15]->iconTexture);
+    EXPECT_EQ(HumansOn("purchaseButton0"), Resources().stickManMergeAbleTypes[15]->iconTexture);
 }
 
 TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {
