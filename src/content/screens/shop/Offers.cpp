@@ -90,7 +90,7 @@ void GetHumanPopUp(const Hud& hud) {
 
     TimeLimit(window.body, view, PREVIEW_SIZE.y + 44);
     const Node well = Panel(window.body, "contents", WELL_COLOR).Across(Align::TOP, -(PREVIEW_SIZE.y + 140), 190, 40);
-    view.productContentViews = ContentRow(well, {}, 150);
+    view.productContentViews = ContentRow(well, {}, 1.5f);
     OfferPurchaseButton(window.body, "getHumanPopUp", GREEN, view);
     RateStamp(window.card, "50%");
 }
@@ -109,7 +109,7 @@ void NoAdsPopUp(const Hud& hud) {
 
     TimeLimit(window.body, view, 430);
     const Node well = Panel(window.body, "contents", WELL_COLOR).Across(Align::TOP, -520, 190, 40);
-    view.productContentViews = ContentRow(well, {}, 150);
+    view.productContentViews = ContentRow(well, {}, 1.5f);
     OfferPurchaseButton(window.body, "noAdsPopUp", PURPLE, view);
     RateStamp(window.card, "30%");
 }
@@ -126,7 +126,7 @@ void BoostPopUp(const Hud& hud) {
     // Without a price-off there is no clock to show.
     Label(window.body, "timeLimitText", "", 10).Hidden().Bind(view.timeLimitText);
     const Node well = Panel(window.body, "contents", WELL_COLOR).Across(Align::TOP, -390, 190, 40);
-    view.productContentViews = ContentRow(well, {}, 150);
+    view.productContentViews = ContentRow(well, {}, 1.5f);
     OfferPurchaseButton(window.body, "boostPopUp", PURPLE, view);
 }
 
@@ -151,7 +151,7 @@ void BuildPurchaseSuccessWindow(const Hud& hud) {
     Label(window.body, "message", Phrase{"Purchase_Message"}, 44).Across(Align::TOP, 0, 70);
     const Node well = Panel(window.body, "contents", WELL_COLOR).Across(Align::TOP, -90, 230, 20);
     Icon(well, "rays", "sparkle").At(Align::TOP_LEFT, {16, -16}, {64, 64});
-    view.productContentViews = ContentRow(well, {}, 150);
+    view.productContentViews = ContentRow(well, {}, 1.5f);
 
     const Node ok = TextButton(window.body, "okButton", GREEN, Phrase{"Purchase_Ok"}, 64);
     view.okButton = &ok.At(Align::BOTTOM, {}, {380, 150}).Add<OpenCloseButton>();

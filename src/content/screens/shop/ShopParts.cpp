@@ -8,18 +8,20 @@ namespace stickworks::screens {
 
 using namespace Palette;
 
-std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, float iconSize) {
+std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, float scale) {
+    constexpr float ICON = 88;
+    const Node row = parent.Child("contents").At(Align::CENTER, middle, {CONTENT_STEP * CONTENT_VIEWS, ICON});
+    row.Get<Transform>().SetLocalScale(Vector3(scale, scale, 1));
     std::vector<ProductContentView> views;
     for (int i = 0; i < CONTENT_VIEWS; ++i) {
-        const Vector2 place = middle + Vector2(CONTENT_STEP * (i - (CONTENT_VIEWS - 1) / 2.f), 0);
+        const Vector2 place(CONTENT_STEP * (i - (CONTENT_VIEWS - 1) / 2.f), 0);
         ProductContentView view;
-        const Node icon = Icon(parent, "content" + std::to_string(i), "").At(Align::CENTER, place, Vector2(iconSize));
+        const Node icon = Icon(row, "content" + std::to_string(i), "").At(Align::CENTER, place, Vector2(ICON));
         icon.Bind(view.contentImage);
-        Caption(icon, "getAmountText", "", std::max(38.f, iconSize * 0.36f))
-            .At(Align::BOTTOM_RIGHT, {iconSize * 0.36f, -iconSize * 0.16f}, {iconSize * 1.2f, iconSize * 0.55f})
+        Caption(icon, "getAmountText", "", 38)
+            .At(Align::BOTTOM_RIGHT, {26, -12}, {92, 44})
             .Aligned(Align::RIGHT)
             .Bind(view.getAmountText);
-        view.anchor = middle;
         views.push_back(view);
     }
     return views;

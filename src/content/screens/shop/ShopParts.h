@@ -13,9 +13,9 @@ inline constexpr float CONTENT_STEP = 100;
 /// As many as the largest bundle holds.
 inline constexpr int CONTENT_VIEWS = 4;
 
-/// Views for the items of a bundle, in a row whose middle is so far from the parent's middle. Each view is an icon
-/// with its amount on its lower right corner.
-std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, float iconSize);
+/// Views for the items of a bundle, in a row whose middle is so far from the parent's middle, drawn at a scale. Each
+/// view is an icon with its amount on its lower right corner.
+std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, float scale = 1);
 
 /// Fills in a purchase button on a node that has a Button: its product image, where it is given, and the price-off tag
 /// with its rate and clock on the node's top left corner.
