@@ -12,9 +12,13 @@ void ExchangeDiamondUIManager::SetupEvent() {
 }
 
 void ExchangeDiamondUIManager::SetupAfterLoadSaveData() {
+    SetLocked(!IsUnlocked());
+}
+
+bool ExchangeDiamondUIManager::IsUnlocked() {
     const auto& unlocks = Saved().skinUnlockInfos.elementList;
     const bool anySkin = std::ranges::any_of(unlocks, [](const auto& skin) { return skin.value; });
-    SetLocked(Saved().loopData.loopCount == 0 && !anySkin);
+    return Saved().loopData.loopCount > 0 || anySkin;
 }
 
 void ExchangeDiamondUIManager::SetLocked(bool locked) {

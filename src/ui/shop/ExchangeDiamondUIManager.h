@@ -12,6 +12,9 @@ public:
     void SetupEvent() override;
     void SetupAfterLoadSaveData() override;
 
+    /// As the save has it: a later planet, or a skin that has been had.
+    static bool IsUnlocked();
+
 private:
     void SetLocked(bool locked);
 };

@@ -7,6 +7,7 @@
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/shop/ExchangeDiamondUIManager.h"
 #include "ui/shop/ShopUI.h"
 #include "ui/shop/ShopViews.h"
 
@@ -75,7 +76,9 @@ void ShopUIManager::ExclamationIconSetInteractive() {
     mainGameCanvasItems->shopUIActivateButton->exclamationIconParent->SetActive(shown);
 }
 
+// Only once the exchange is open: a badge must lead to something that can be had.
 bool ShopUIManager::IsUpgradeAffordable() const {
+    if (!ExchangeDiamondUIManager::IsUnlocked()) return false;
     const int limit = gameStat->currentMaxHumanLevelMergeable;
     const auto& prices = Resources().humanMaxLevelUpgradeRequireList;
     return limit < CountOf(Resources().stickManMergeAbleTypes) - 1 && limit >= 0 && limit < CountOf(prices) &&

@@ -271,13 +271,19 @@ TEST_F(ShopTest, TheEndOfABoostOffersAnHourOfIt) {
 TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable) {
     save.loopData.hasShopUIOpened = false;
     save.loopData.loopDiamond2 = 100;
+    save.isGetDailyReward.Add(1, true);
     StartFromSave();
     EXPECT_FALSE(IsActive("shopUIActivateButton"));
 
     Saved().loopData.hasShopUIOpened = true;
     Bus().onButtonForceInteractive({}, ForceMode::nonFored);
     ASSERT_TRUE(IsActive("shopUIActivateButton"));
+    // The level limit is affordable, but it is sold only once the exchange has opened.
     Bus().onGetLoopDiamond(0, true);
+    EXPECT_FALSE(IsActive("shopUIActivateButton/exclamationIconParent"));
+    Saved().skinUnlockInfos.Add("test", true);
+    const SkinData skin{.skinName = "test"};
+    Bus().onSkinUnlocked(skin);
     EXPECT_TRUE(IsActive("shopUIActivateButton/exclamationIconParent"));
 
     Bus().onPlayableChange(false);
