@@ -22,12 +22,14 @@
 #include "rules/areas/CameraSystem.h"
 #include "rules/feedback/TapEffectSystem.h"
 #include "rules/merging/MergeSystem.h"
+#include "rules/purchasing/PurchasingManageSystem.h"
 #include "ui/AllCanvases.h"
 
 namespace stickworks {
 
 SystemList GameSystems::ListForNewRun() {
     SystemList list;
+    list.Add<PurchasingManageSystem>();
 
     // What the others stand on.
     list.Add<TouchSystem>();

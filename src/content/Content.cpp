@@ -7,6 +7,8 @@
 #include "content/art/stickman/StickMan.h"
 #include "content/map/PlanetMap.h"
 #include "content/screens/hud/GainEffects.h"
+#include "content/screens/shop/BundleIcons.h"
+#include "content/screens/shop/Offers.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
 #include "content/templates/Feedback.h"
@@ -30,6 +32,8 @@ void DefineContent(Catalog& catalog) {
     DefineBalloons(catalog);
     DefineFeedback(catalog);
     screens::DefineGainEffects(catalog);
+    screens::DefineOfferPreview(catalog);
+    screens::DefineBundleIcons(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](Part root) { root.Add<GDPRDialogManager>(); });
     DefineTemplate(catalog, "Main", [](Part root) { BuildMainScene(root.Object()); });
 }

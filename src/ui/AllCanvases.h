@@ -25,6 +25,7 @@ struct AllCanvases : Attachment {
     Transform* UIEffectsParent = nullptr;
     struct ReturnGameUI* returnGameUI = nullptr;
     struct LoopRewardUI* loopRewardUI = nullptr;
+    struct PurchaseSuccessUI* purchaseSuccessUI = nullptr;
     /// That of the HUD, and those of the windows.
     std::vector<DiamondCounter> diamondCounters;
 };

@@ -77,6 +77,12 @@ struct MainGameCanvasItems : Attachment {
     // The shop, with its skins and log-in rewards
 
     struct ShopUI* shopUI = nullptr;
+    class ShopActivateButton* shopUIActivateButton = nullptr;
+    class GetHumanPopUpUI* getHumanPopUpUI = nullptr;
+    class NoAdsPopUpUI* noAdsPopUpUI = nullptr;
+    class BoostPopUpUI* boostPopUpUI = nullptr;
+    class GetHumanPopUpButton* getHumanPopUpButton = nullptr;
+    class NoAdsPopUpButton* noAdsPopUpButton = nullptr;
 
     // The way to the next planet
 

@@ -32,6 +32,11 @@
 #include "ui/loop/MapUIManager.h"
 #include "ui/loop/NextPlanetUIManager.h"
 #include "ui/settings/SettingUIManager.h"
+#include "ui/shop/ExchangeDiamondUIManager.h"
+#include "ui/shop/GuerrillaPurchaseUIManager.h"
+#include "ui/shop/HumanLevelUpgradeUIManager.h"
+#include "ui/shop/PurchaseUIManager.h"
+#include "ui/shop/ShopUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
 
@@ -88,6 +93,13 @@ void UISystem::AddSubManagers() {
     // Rewards
     AddSubManager<MapUIManager>();
     AddSubManager<GetDiamondEffectManager>();
+
+    // The shop and its offers
+    AddSubManager<ShopUIManager>();
+    AddSubManager<PurchaseUIManager>();
+    AddSubManager<HumanLevelUpgradeUIManager>();
+    AddSubManager<ExchangeDiamondUIManager>();
+    AddSubManager<GuerrillaPurchaseUIManager>();
 
     if (mainGameCanvas.debugButtons) AddSubManager<DebugButtonsManager>();
 }

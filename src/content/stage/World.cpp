@@ -39,7 +39,7 @@ Camera& MainCamera(Part root) {
     Camera& camera = AddCamera(root.Child("mainCamera").At(UP * GROUND_Y + CAMERA_OFFSET).Turned(45, 180, 0), 12);
     camera.nearPlane = 20;
     camera.farPlane = 120;
-    camera.layers = ~LayerMask{Layers::TAP_EFFECT};
+    camera.layers = ~LayerMask{Layers::TAP_EFFECT, Layers::PREVIEW};
     camera.overlayLayers = {Layers::MERGE_AREA, Layers::HUMAN_ON_MERGE_AREA};
     return camera;
 }

@@ -51,4 +51,9 @@ struct PurchaseSetting {
     SeriarizableDictionary<std::string, PurchasingDataList> purchaseItems;
 };
 
+/// A configured bundle with its product key.
+using Product = SeriarizableDictionaryElement<std::string, PurchasingDataList>;
+/// Bundles of one kind, by the level of the humans that they grant, or by their order for those that grant none.
+using ProductList = SeriarizableDictionary<int, const Product*>;
+
 }  // namespace stickworks

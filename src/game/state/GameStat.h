@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "framework/util/SeriarizableDictionary.h"
 #include "game/components/ECSDefinition.h"
+#include "game/data/ShopData.h"
 #include "game/state/Enumerations.h"
 #include "game/state/SharedRecords.h"
 #include "game/state/UpgradeStatus.h"
@@ -135,6 +136,21 @@ struct GameStat {
 
     Vector3 batterySpreadFixedVector;
     float changeMoneyDelayPower = 1;
+
+    // The shop's bundles, sorted by kind. Those of a price-off carry "off" in their product key.
+
+    ProductList removeAds_ProductList;
+    ProductList removeAds_ProductList_PriceOff;
+    ProductList stickMan3_ProductList;
+    ProductList stickMan3_ProductList_PriceOff;
+    ProductList stickMan2_ProductList;
+    ProductList stickMan4_ProductList;
+    const Product* hyperBoost_Product = nullptr;
+    const Product* hyperBoost_Product_PriceOff = nullptr;
+    /// One list for each skin that is still locked.
+    std::vector<ProductList> skin_ProductList;
+    /// Grants the bundle of a product key. Set by the system that grants bundles.
+    std::function<void(const std::string& productKey)> ApplyPurchase;
 
     // The rest
 

@@ -29,6 +29,8 @@ inline constexpr Layer STAIR{9};
 inline constexpr Layer BALLOON{10};
 /// Seen by the tap effect's camera alone.
 inline constexpr Layer TAP_EFFECT{11};
+/// Seen by the camera of an offer's preview alone.
+inline constexpr Layer PREVIEW{12};
 
 /// As assets/config names them.
 inline constexpr auto BY_NAME = std::to_array<std::pair<std::string_view, Layer>>({
@@ -44,6 +46,7 @@ inline constexpr auto BY_NAME = std::to_array<std::pair<std::string_view, Layer>
     {"Stair", STAIR},
     {"Balloon", BALLOON},
     {"TapEffect", TAP_EFFECT},
+    {"Preview", PREVIEW},
 });
 
 }  // namespace Layers

@@ -7,16 +7,17 @@ namespace stickworks {
 class Button;
 class Text;
 struct DailyRewardUI;
-struct HumanMaxLevelUpgradeUI;
+struct ShopContent_HumanLevelUpgrade;
 struct ShopContent_HumanProduct;
 struct ShopContent_NoAds;
+struct ShopTabs;
 struct SkinShopUI;
 
 /// The shop window. Its pages are tabs: the bundles with the human level upgrade, the skins, and the log-in rewards.
 /// Each page's view is made by the feature that runs it.
 struct ShopUI : Attachment {
     DailyRewardUI* dailyRewardUI = nullptr;
-    HumanMaxLevelUpgradeUI* humanMaxLevelUpgradeUI = nullptr;
+    ShopContent_HumanLevelUpgrade* humanMaxLevelUpgradeUI = nullptr;
     SkinShopUI* skinShopUI = nullptr;
     /// Hides the window with every other binding of its click.
     Button* closeButton = nullptr;
@@ -26,6 +27,7 @@ struct ShopUI : Attachment {
     SceneObject* exchangeLockRoot = nullptr;
     ShopContent_NoAds* noAdsUI = nullptr;
     ShopContent_HumanProduct* humanProductUI = nullptr;
+    ShopTabs* tabs = nullptr;
 };
 
 }  // namespace stickworks

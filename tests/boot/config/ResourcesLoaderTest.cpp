@@ -30,6 +30,9 @@ TEST(ResourcesLoader, AFaultNamesItsFileAndKeyAndStopsTheStartBeforeAnySave) {
         {"humans", "/onlyHuman/1", "Humans", R"("onlyHuman[1]" must be one of)"},
         {"generators", "/kinds/Bicycle/generatorFunc", "Other", R"("kinds.Bicycle.generatorFunc" must be one of)"},
         {"economy", "/upgradeInfo_AddHuman/upgradeRequireRateInfos/1/applyStartNum", 1, "[1].applyStartNum"},
+        {"shop", "/purchaseItems/human3.8/items/0/kind", "Hat", R"("purchaseItems.human3.8.items[0].kind" must be)"},
+        {"shop", "/purchaseItems/human3.8/items/0/amount", 0, R"("purchaseItems.human3.8.items[0].amount" must be)"},
+        {"shop", "/purchaseItems/hyperboost/items", Json::array(), R"("purchaseItems.hyperboost.items" must)"},
     };
     const TempFolder assets;
     const TempFolder dataFolder;

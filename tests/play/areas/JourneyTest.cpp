@@ -18,6 +18,12 @@ protected:
         ASSERT_EQ(Stat().currentArea->currentLevel, 0);
     }
     void SeatNext(const std::string& generator) { Drag(fmt::format("human:{}", seated++), generator); }
+    /// A launch may end with an offer.
+    void DeclineOffers() {
+        for (const char* close : {"getHumanPopUpCloseButton", "noAdsPopUpCloseButton"}) {
+            if (IsActive(close)) Tap(close);
+        }
+    }
 
     static const AreaInfo& Site() { return *Stat().gameEnvironment->areaInfos.at(1); }
     static int BicycleLevel() { return Stat().GetUpgradeStatus(Resources().GetGeneratorType("Bicycle"))->level; }
@@ -39,6 +45,7 @@ TEST_F(LongJourneyTest, FromTheWorkshopToTheRocketTheShipAndTheCave) {
     Go("areaMoveButton_Right", "Rocket");
     ASSERT_TRUE(WaitUntil([] { return Site().currentLevel == 1 && Stat().playable; }, 30));
     Wait(3);
+    DeclineOffers();
 
     Go("areaMoveButton_Right", "Ship");
     OpenTheArea();
@@ -55,6 +62,7 @@ TEST_F(LongJourneyTest, FromTheWorkshopToTheRocketTheShipAndTheCave) {
     Go("areaMoveButton_Left", "Rocket");
     ASSERT_TRUE(WaitUntil([] { return Stat().playable; }, 30));
     Wait(3);
+    DeclineOffers();
     Go("stairsDown", "Underground");
     SeatNext("Underground_HamsterCauge");
     Wait(60);

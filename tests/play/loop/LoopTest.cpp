@@ -181,6 +181,16 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     Tap("humanAddButton");
     EXPECT_EQ(Humans().size(), humans + 1);
     EXPECT_EQ(sounds, 1);
+
+    // A bundle of the shop is granted once, with one click.
+    Tap("shopUIActivateButton");
+    Wait(0.5);
+    int purchases = 0;
+    Connection counting = Bus().onBoughtPurchase.Connect([&] { ++purchases; });
+    sounds = 0;
+    Tap("purchaseButton0");
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(sounds, 1);
 }
 
 TEST_F(LoopTest, TheMapScrollsBetweenHomeAndThePlanetsInSight) {

@@ -1,0 +1,340 @@
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Widget.h"
+#include "game/components/StationComponents.h"
+#include "support/WorkshopTest.h"
+#include "ui/shop/PurchaseUIManager.h"
+#include "ui/shop/ShopViews.h"
+
+namespace stickworks {
+namespace {
+
+constexpr const char* GET_HUMAN = "human.3";
+constexpr const char* NO_ADS = "removeads";
+constexpr int OFFER_SECONDS = 1800;
+
+class ShopTest : public WorkshopTest {
+protected:
+    ShopTest() {
+        save.loopData.hasShopUIOpened = true;
+        save.existHumanInfos = {{0}};
+    }
+
+    void OpenShop() {
+        Tap("shopUIActivateButton");
+        Wait(0.5);
+        ASSERT_TRUE(IsActive("shopUI"));
+    }
+    /// Presses a bundle and dismisses the window that thanks for it.
+    void Buy(const std::string& button) {
+        Tap(button);
+        Wait(0.5);
+        ASSERT_TRUE(IsActive("purchaseSuccessUI"));
+        Tap("okButton");
+        Wait(1);
+    }
+    void Launch(const std::string& kind) {
+        RocketComponent rocket;
+        for (const RocketType* type : Resources().rocketTemplates) {
+            if (type->typeName == kind) rocket.rocketType = type;
+        }
+        Bus().onFireRocketEnded(rocket);
+        Wait(0.5);
+    }
+    /// Brings the diamond exchange at the foot of the bundles into view.
+    void ScrollToTheExchange() {
+        for (int i = 0; i < 2; ++i) Drag("270,200", "270,800");
+        Wait(0.5);
+    }
+    void PlayAfter(double secondsAway) {
+        Quit();
+        options.now += std::llround(secondsAway * 1000);
+        Play();
+        Wait(0.5);
+    }
+
+    static PurchaseButton& Card(const std::string& name) {
+        return *FindActiveObjects(name).at(0)->Get<PurchaseButton>();
+    }
+    /// The icon of the first item of a card, which grants humans.
+    static SpriteRef HumansOn(const std::string& name) {
+        return Card(name).productContentViews.front().contentImage->sprite;
+    }
+    static std::string TextOf(const std::string& path) { return FindActiveObjects(path).at(0)->Get<Text>()->GetText(); }
+    static int Count(int level) {
+        return static_cast<int>(std::ranges::count(HumanStates(), level, &HumanState::level));
+    }
+    static const PriceOffData* Offer(const std::string& tag) {
+        const auto* offer = Saved().priceOffStatus.GetElement(tag);
+        return offer ? &offer->value : nullptr;
+    }
+};
+
+TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
+    basicSave.money = 100;
+    StartFromSave();
+    OpenShop();
+    const int diamonds = Stat().loopDiamond;
+
+    Buy("purchaseButton0");
+    EXPECT_EQ(Count(8), 3);
+    Buy("purchaseButton1");
+    EXPECT_EQ(Count(8), 5);
+    EXPECT_EQ(Stat().loopDiamond, diamonds + 2);
+    // The best humans who still merge come with the pack of four.
+    Buy("purchaseButton2");
+    EXPECT_EQ(Count(8), 9);
+    EXPECT_EQ(Count(Stat().currentMaxHumanLevelMergeable), 2);
+    EXPECT_EQ(Stat().loopDiamond, diamonds + 7);
+
+    Buy("purchaseButton3");
+    EXPECT_EQ(Stat().money, 100 + 50000);
+    EXPECT_EQ(Stat().currentScrew, 50);
+    EXPECT_TRUE(Stat().isBoosting);
+    EXPECT_TRUE(Saved().hyperBoostInfo.isHyperBoost);
+    EXPECT_NEAR(Stat().boostTimeCount, 3600, 5);
+
+    ASSERT_TRUE(IsActive("noAdsUI"));
+    Buy("noAdsPurchaseButton");
+    EXPECT_TRUE(Saved().removeAds);
+    EXPECT_FALSE(IsActive("noAdsUI"));
+    EXPECT_EQ(Count(8), 11);
+
+    Quit();
+    Play();
+    EXPECT_TRUE(Saved().removeAds);
+    EXPECT_EQ(Count(8), 11);
+}
+
+TEST_F(ShopTest, AnUnknownProductGrantsAndAnnouncesNothing) {
+    StartFromSave();
+    int announced = 0;
+    Connection counting = Bus().onBoughtPurchase.Connect([&] { ++announced; });
+    const std::size_t humans = Humans().size();
+    Stat().ApplyPurchase("no.such.bundle");
+    Wait(0.5);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(Humans().size(), humans);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("Can`t find productSetting")));
+    log.errors.clear();
+}
+
+TEST_F(ShopTest, TheLevelKeyedBundlesAreThoseOfTheNextLevelFromEightToTheLast) {
+    struct Case {
+        int mergeable;
+        int shown;
+    };
+    for (const Case& sample : {Case{3, 8}, Case{7, 8}, Case{9, 10}, Case{14, 15}, Case{15, 15}}) {
+        save.maxHumanLevelMergeable = sample.mergeable;
+        StartFromSave();
+        EXPECT_EQ(PurchaseUIManager::TargetLevel(Stat()), sample.shown);
+        OpenShop();
+        const auto& icon = Resources().stickManMergeAbleTypes[sample.shown]->iconTexture;
+        for (const char* card : {"purchaseButton0", "purchaseButton1", "purchaseButton2"}) {
+            EXPECT_EQ(HumansOn(card), icon) << card << " at " << sample.mergeable;
+        }
+        EXPECT_EQ(Card("noAdsPurchaseButton").productImage->sprite, icon);
+        Kill();
+    }
+}
+
+TEST_F(ShopTest, PacksOfMergingLevelsFillTheFreeSlotsBestFirst) {
+    save.maxHumanLevelMergeable = 12;
+    StartFromSave();
+    OpenShop();
+    // There is no skin to sell, so both skin slots are free: they get the packs of the limit itself.
+    const auto& best = Resources().stickManMergeAbleTypes[12]->iconTexture;
+    EXPECT_EQ(HumansOn("purchaseButton4"), best);
+    EXPECT_EQ(HumansOn("purchaseButton5"), best);
+
+    // Two items on four views: two are shown, and the first steps half a view to the left.
+    const PurchaseButton& pair = Card("purchaseButton1");
+    const auto& views = pair.productContentViews;
+    EXPECT_TRUE(views[1].contentImage->Object().IsActiveSelf());
+    EXPECT_FALSE(views[2].contentImage->Object().IsActiveSelf());
+    EXPECT_FALSE(views[3].getAmountText->Object().IsActiveSelf());
+    const auto x = [](const ProductContentView& view) {
+        return view.contentImage->Object().Get<Widget>()->AnchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(x(views[0]), views[0].anchor.x - 50);
+    EXPECT_FLOAT_EQ(x(views[1]), views[0].anchor.x + 50);
+    EXPECT_EQ(views[1].getAmountText->GetText(), "2");
+}
+
+TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
+    save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
+                                        .priceOffRate = 0.5f,
+                                        .endTime = OFFER_SECONDS});
+    options.now = *ParseLocalTime("2025-03-07T09:00:00");
+    StartFromSave();
+    OpenShop();
+    const PurchaseButton& card = Card("purchaseButton0");
+    EXPECT_TRUE(card.priceOffRoot->IsActive());
+    EXPECT_EQ(card.priceOffText->GetText(), "50%");
+    Wait(1.1);
+    const std::string before = card.priceOffRemainText->GetText();
+    EXPECT_THAT(before, testing::MatchesRegex("19:5[0-9]"));
+    Wait(2);
+    EXPECT_NE(card.priceOffRemainText->GetText(), before);
+    EXPECT_FALSE(Card("purchaseButton1").priceOffRoot->IsActive());
+
+    Buy("purchaseButton0");
+    EXPECT_EQ(Count(8), 3);
+    // The offer goes on: it may be bought again until its time is up.
+    EXPECT_NE(Offer(GET_HUMAN), nullptr);
+}
+
+TEST_F(ShopTest, APriceOffKeepsItsStartAndEndsOnTimeOnlyByTheClock) {
+    StartFromSave();
+    std::vector<std::string> ended;
+    Connection listening = Bus().onPriceOffEnd.Connect([&](const std::string& tag) { ended.push_back(tag); });
+    Bus().onStartPriceOff(GET_HUMAN, 0.5f, OFFER_SECONDS);
+    const PriceOffData first = *Offer(GET_HUMAN);
+    Wait(2);
+    Bus().onStartPriceOff(GET_HUMAN, 0.9f, 60);
+    EXPECT_EQ(Offer(GET_HUMAN)->appearDateTimeBinary, first.appearDateTimeBinary);
+    EXPECT_EQ(Offer(GET_HUMAN)->priceOffRate, 0.5f);
+
+    Away(OFFER_SECONDS - 2.5);
+    Wait(0.2);
+    EXPECT_NE(Offer(GET_HUMAN), nullptr);
+    Wait(1.2);
+    EXPECT_EQ(Offer(GET_HUMAN), nullptr);
+    EXPECT_THAT(ended, testing::ElementsAre(GET_HUMAN));
+
+    Bus().onStartPriceOff(NO_ADS, 0.3f, OFFER_SECONDS);
+    Bus().onForceFinishPriceOff(NO_ADS);
+    EXPECT_EQ(Offer(NO_ADS), nullptr);
+    EXPECT_THAT(ended, testing::ElementsAre(GET_HUMAN));
+}
+
+TEST_F(ShopTest, TheRocketsOfferHumansAndTheShuttleNoAdsForHalfAnHourAcrossRestarts) {
+    StartFromSave();
+    Launch("Rocket");
+    ASSERT_TRUE(IsActive("getHumanPopUpUI"));
+    EXPECT_FALSE(Stat().adBreakInfo.isInstActive);
+    ASSERT_NE(Offer(GET_HUMAN), nullptr);
+    EXPECT_EQ(Offer(GET_HUMAN)->endTime, OFFER_SECONDS);
+    EXPECT_EQ(Offer(GET_HUMAN)->priceOffRate, 0.5f);
+    const DateStamp start = Offer(GET_HUMAN)->appearDateTimeBinary;
+    Tap("getHumanPopUpCloseButton");
+    EXPECT_TRUE(Stat().adBreakInfo.isInstActive);
+    ASSERT_TRUE(IsActive("getHumanPopUpButton"));
+
+    // Another launch while it runs neither opens it again nor restarts its clock.
+    Wait(3);
+    Launch("Rocket");
+    EXPECT_FALSE(IsActive("getHumanPopUpUI"));
+    EXPECT_EQ(Offer(GET_HUMAN)->appearDateTimeBinary, start);
+    Launch("HeavyLifter");
+    EXPECT_FALSE(IsActive("noAdsPopUpUI"));
+
+    PlayAfter(600);
+    ASSERT_TRUE(IsActive("getHumanPopUpButton"));
+    EXPECT_THAT(TextOf("getHumanPopUpButton/timeLimitTextPill/timeLimitText"),
+                testing::MatchesRegex("1[89]:[0-9][0-9]"));
+    Tap("getHumanPopUpButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("getHumanPopUpUI"));
+    Buy("getHumanPopUpPurchaseButton");
+    EXPECT_EQ(Count(8), 3);
+    EXPECT_FALSE(IsActive("getHumanPopUpUI"));
+    EXPECT_TRUE(IsActive("getHumanPopUpButton"));
+
+    Launch("SpaceShuttle");
+    ASSERT_TRUE(IsActive("noAdsPopUpUI"));
+    EXPECT_EQ(Offer(NO_ADS)->priceOffRate, 0.3f);
+    Buy("noAdsPopUpPurchaseButton");
+    EXPECT_TRUE(Saved().removeAds);
+    EXPECT_EQ(Offer(NO_ADS), nullptr);
+    EXPECT_FALSE(IsActive("noAdsPopUpButton"));
+    Launch("SpaceShuttle");
+    EXPECT_FALSE(IsActive("noAdsPopUpUI"));
+
+    PlayAfter(OFFER_SECONDS);
+    EXPECT_EQ(Offer(GET_HUMAN), nullptr);
+    EXPECT_FALSE(IsActive("getHumanPopUpButton"));
+}
+
+TEST_F(ShopTest, TheEndOfABoostOffersAnHourOfIt) {
+    StartFromSave();
+    Bus().onBoostEnd();
+    ASSERT_TRUE(IsActive("boostPopUpUI"));
+    EXPECT_TRUE(Saved().priceOffStatus.elementList.empty());
+    Tap("boostPopUpPurchaseButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    EXPECT_TRUE(Stat().isBoosting);
+    EXPECT_TRUE(Stat().adBreakInfo.isInstActive);
+}
+
+TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable) {
+    save.loopData.hasShopUIOpened = false;
+    save.loopData.loopDiamond2 = 100;
+    save.isGetDailyReward.Add(1, true);
+    StartFromSave();
+    EXPECT_FALSE(IsActive("shopUIActivateButton"));
+
+    Saved().loopData.hasShopUIOpened = true;
+    Bus().onButtonForceInteractive({}, ForceMode::nonFored);
+    ASSERT_TRUE(IsActive("shopUIActivateButton"));
+    // The level limit is affordable, but it is sold only once the exchange has opened.
+    Bus().onGetLoopDiamond(0, true);
+    EXPECT_FALSE(IsActive("shopUIActivateButton/exclamationIconParent"));
+    Saved().skinUnlockInfos.Add("test", true);
+    const SkinData skin{.skinName = "test"};
+    Bus().onSkinUnlocked(skin);
+    EXPECT_TRUE(IsActive("shopUIActivateButton/exclamationIconParent"));
+
+    Bus().onPlayableChange(false);
+    Tap("shopUIActivateButton");
+    EXPECT_FALSE(IsActive("shopUI"));
+    Bus().onPlayableChange(true);
+    OpenShop();
+    EXPECT_FALSE(Stat().adBreakInfo.isInstActive);
+    EXPECT_FALSE(IsActive("shopUIActivateButton/exclamationIconParent"));
+    Bus().onPlayableChange(false);
+    EXPECT_FALSE(IsActive("shopUI"));
+    EXPECT_TRUE(Stat().adBreakInfo.isInstActive);
+}
+
+TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
+    save.maxHumanLevelMergeable = 13;
+    save.loopData.loopCount = 1;
+    save.loopData.loopDiamond2 = 500;
+    StartFromSave();
+    OpenShop();
+    ScrollToTheExchange();
+    EXPECT_FALSE(IsActive("exchangeLockRoot"));
+    const auto& prices = Resources().humanMaxLevelUpgradeRequireList;
+    EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[13]));
+    EXPECT_EQ(TextOf("shopUI/card/body/loopDiamondText"), "500");
+
+    Tap("humanLevelUpgradeButton");
+    EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14);
+    EXPECT_EQ(Stat().loopDiamond, 500 - prices[13]);
+    EXPECT_EQ(TextOf("currentLevelText"), "15");
+    EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[14]));
+    EXPECT_FALSE(IsActive("maxText"));
+
+    Tap("humanLevelUpgradeButton");
+    EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
+    EXPECT_EQ(FindActiveObjects("currentLevelHumanImage").at(0)->Get<Image>()->sprite,
+              Resources().nonStickManTypesSprite);
+    EXPECT_TRUE(IsActive("maxText"));
+    EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
+    // The bundles follow the new limit, as far as the last level.
+    EXPECT_EQ(HumansOn("purchaseButton0"), Resources().stickManMergeAbleTypes[15]->iconTexture);
+}
+
+TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {
+    StartFromSave();
+    OpenShop();
+    EXPECT_TRUE(IsActive("exchangeLockRoot"));
+    SkinData skin{.skinName = "test"};
+    Bus().onSkinUnlocked(skin);
+    EXPECT_FALSE(IsActive("exchangeLockRoot"));
+}
+
+}  // namespace
+}  // namespace stickworks
