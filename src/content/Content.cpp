@@ -7,6 +7,7 @@
 #include "content/art/stickman/StickMan.h"
 #include "content/map/PlanetMap.h"
 #include "content/screens/hud/GainEffects.h"
+#include "content/spin/SpinCourse.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
 #include "content/templates/Feedback.h"
@@ -29,6 +30,7 @@ void DefineContent(Catalog& catalog) {
     DefineHumans(catalog);
     DefineBalloons(catalog);
     DefineFeedback(catalog);
+    DefineSpin(catalog);
     screens::DefineGainEffects(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](Part root) { root.Add<GDPRDialogManager>(); });
     DefineTemplate(catalog, "Main", [](Part root) { BuildMainScene(root.Object()); });

@@ -25,6 +25,8 @@ struct AllCanvases : Attachment {
     Transform* UIEffectsParent = nullptr;
     struct ReturnGameUI* returnGameUI = nullptr;
     struct LoopRewardUI* loopRewardUI = nullptr;
+    struct DailySpinUI* dailySpinUI = nullptr;
+    struct DropRewardUI* dropRewardUI = nullptr;
     /// That of the HUD, and those of the windows.
     std::vector<DiamondCounter> diamondCounters;
 };

@@ -32,6 +32,7 @@
 #include "ui/loop/MapUIManager.h"
 #include "ui/loop/NextPlanetUIManager.h"
 #include "ui/settings/SettingUIManager.h"
+#include "ui/spin/DailySpinUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
 
@@ -77,6 +78,7 @@ void UISystem::AddSubManagers() {
     AddSubManager<NextPlanetUIManager>();
     AddSubManager<OfflineEarningUIManager>();
     AddSubManager<AdBreakUIManager>();
+    AddSubManager<DailySpinUIManager>();
 
     // Counters
     AddSubManager<MoneyUIManager>();

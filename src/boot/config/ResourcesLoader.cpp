@@ -29,6 +29,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"loop", ReadLoopConfig},
     // clang-format on
     {"planets", ReadPlanetsConfig},
+    {"spin", ReadSpinConfig},
 };
 
 }  // namespace
