@@ -32,7 +32,8 @@ constexpr float SLIPPERY = 0.05f;
 constexpr float SPRINGY = 0.45f;
 
 constexpr Vector3 INIT_RAGDOLL{0, 8.4f, 0};
-constexpr Vector3 CAMERA_POSITION{0, 0.2f, -50};
+/// Far enough back that the whole course fits between the close button and the banner.
+constexpr Vector3 CAMERA_POSITION{0, 0, -62};
 constexpr float CAMERA_FIELD_OF_VIEW = 25;
 /// Above the main scene's world and HUD, under the spin window.
 constexpr int CAMERA_ORDER = 200;
@@ -57,6 +58,8 @@ constexpr float CUP_TOP = -8.7f;
 constexpr float CUP_DEPTH = 1.6f;
 
 constexpr Color BOARD = Rgb(0xDDEBFF);
+/// Everything in front of the board is at most this deep.
+constexpr float BOARD_FRONT = 0.4f;
 constexpr Color PEG_COLORS[] = {PINK, YELLOW, TEAL};
 
 /// A solid of the course, with nothing else on its object.
@@ -72,14 +75,14 @@ Part Block(Part parent, std::string name, const Vector3& size, const Color& colo
 Part Ramp(Part parent, std::string name, const Vector2& from, const Vector2& to, const Color& color) {
     const Vector2 along = to - from;
     const float degrees = glm::degrees(std::atan2(along.y, along.x));
-    return Block(parent, std::move(name), {glm::length(along), 0.3f, 0.9f}, color, (from + to) / 2.f, degrees);
+    return Block(parent, std::move(name), {glm::length(along), 0.3f, 2 * BOARD_FRONT}, color, (from + to) / 2.f, degrees);
 }
 
 /// Seen from the camera, behind the figures, and close enough to them that their shadows stay small.
 void Backdrop(Part stage) {
     const float height = TOP - BOTTOM;
     stage.Child("board", RoundedBox({2 * HALF_WIDTH + 0.4f, height, 0.3f}, 0.12f).Painted(BOARD))
-        .At(0, (TOP + BOTTOM) / 2, 0.6f);
+        .At(0, (TOP + BOTTOM) / 2, BOARD_FRONT + 0.15f);
 }
 
 void Rails(Part stage) {
@@ -96,7 +99,7 @@ void Rails(Part stage) {
 
 void Pegs(Part stage) {
     const MeshRef peg = SharedMesh("spinPeg", [] {
-        return Cylinder(PEG_RADIUS, 1, 0.06f).At(0, -0.5f, 0).Turned(90, 0, 0).Painted(WHITE).Glossy();
+        return Cylinder(PEG_RADIUS, 2 * BOARD_FRONT, 0.06f).At(0, -BOARD_FRONT, 0).Turned(90, 0, 0).Painted(WHITE).Glossy();
     });
     int count = 0;
     for (int row = 0; row < std::ssize(PEG_ROWS); ++row) {
@@ -117,7 +120,7 @@ Obstacle& Spinner(Part stage, int index, const Vector2& at) {
     obstacle.isReverse = index % 2 == 1;
     const Part rotor = root.Child("rotor");
     obstacle.rootTransform = &rotor.GetTransform();
-    rotor.Child("hub", Cylinder(0.34f, 0.7f, 0.08f).At(0, -0.35f, 0).Turned(90, 0, 0).Painted(INK));
+    rotor.Child("hub", Cylinder(0.34f, 2 * BOARD_FRONT, 0.08f).At(0, -BOARD_FRONT, 0).Turned(90, 0, 0).Painted(INK));
     for (int arm = 0; arm < 2; ++arm) {
         const Vector3 size{2 * OBSTACLE_ARM, 0.24f, 0.5f};
         const Part bar =
@@ -151,8 +154,8 @@ Cup& BuildCup(Part stage) {
 
     const Part model = root.Child("model");
     const Outline profile{{1.5f, -CUP_DEPTH - 0.25f}, {2, -0.1f}, {2.15f, 0.05f}, {2.05f, 0.15f}};
-    model.Child("bucket", Lathe(profile, 24).Scaled({1, 1, 0.35f}).Painted(COIN).Glossy()).At(0, 0, 0.2f);
-    model.Child("band", Box({3.6f, 0.34f, 0.06f}).Painted(ORANGE)).At(0, -0.55f, -0.55f);
+    model.Child("bucket", Lathe(profile, 24).Scaled({1, 1, 0.35f}).Painted(COIN).Glossy()).At(0, 0, -0.4f);
+    model.Child("band", Box({3.6f, 0.34f, 0.06f}).Painted(ORANGE)).At(0, -0.55f, -1.15f);
     for (const float side : {-1.f, 1.f}) {
         Block(stage, side < 0 ? "leftRim" : "rightRim", {0.24f, CUP_DEPTH + 0.2f, 1}, COIN,
               {side * (CUP_HALF_WIDTH + 0.12f), CUP_TOP - CUP_DEPTH / 2});
@@ -160,7 +163,7 @@ Cup& BuildCup(Part stage) {
     Block(stage, "cupFloor", {2 * CUP_HALF_WIDTH + 0.5f, 0.3f, 1}, Darker(COIN, 0.2f),
           {0, CUP_TOP - CUP_DEPTH - 0.15f});
 
-    const Node label = screens::WorldCanvas(model.Child("label").At(0, -1.05f, -0.8f).Object(), "canvas");
+    const Node label = screens::WorldCanvas(model.Child("label").At(0, -1.05f, -1.3f).Object(), "canvas");
     screens::Caption(label, "humanGetText", "x0", 110).Sized({300, 130}).Bind(cup.humanGetText);
 
     AnimationClip hop = AnimationClip::Once(0.35f).Scale("model", {{0, 1}, {0.1f, 1.12f}, {0.35f, 1}});
@@ -212,7 +215,10 @@ void BuildSpinScene(Part root) {
     PhysicsWorld& physics = root.Object().GetScene().Service<PhysicsWorld>();
     physics.SetCollidesWith(Layers::SPIN_FIGURE, {Layer::Default});
     physics.SetCollidesWith(Layers::OUT_OF_COURSE, {});
-    root.Object().GetScene().Service<Lighting>().sky = SharedMaterial("sky", {.shader = "Sky"});
+    Lighting& lighting = root.Object().GetScene().Service<Lighting>();
+    lighting.sky = SharedMaterial("sky", {.shader = "Sky"});
+    // From over the player's shoulder, so that the shadows on the upright board stay short.
+    lighting.sunDirection = glm::normalize(Vector3(0.4f, -0.55f, 0.75f));
 
     auto& main = root.Add<SpinGameMain>();
     main.mainCamera = &SpinCamera(root);

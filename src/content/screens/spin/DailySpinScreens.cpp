@@ -31,7 +31,8 @@ void BuildSpinWindow(const Hud& hud, Node canvas) {
         .At(Align::TOP_RIGHT, {-HUD_MARGIN, -HUD_MARGIN - 12}, {128, 128})
         .Bind(view.closeButton);
 
-    const Node hint = Pill(root, "spinTutorial", DARK_GLASS).At(Align::CENTER, {0, -40}, {640, 132});
+    // Over the pegs, below the swaying figure and the first gates.
+    const Node hint = Pill(root, "spinTutorial", DARK_GLASS).At(Align::CENTER, {0, 200}, {640, 132});
     hint.Bind(view.spinTutorial);
     Icon(hint, "hand", "hand").At(Align::LEFT, {34, 0}, {96, 96});
     Caption(hint, "text", Phrase{"Spin_Tap"}, 56).Fill({.left = 140, .right = 36});
