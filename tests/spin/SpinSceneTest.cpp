@@ -128,6 +128,29 @@ TEST_F(SpinSceneTest, EachFigureInTheCupCountsOnceAndTheLastEndsTheDrop) {
     EXPECT_TRUE(main.RagdollManager()->Ragdolls().empty());
 }
 
+TEST_F(SpinSceneTest, AFigureThatStallsIsNudgedAndOneThatEscapesIsPutBackAtTheTop) {
+    SpinGameMain& main = Load();
+    SpinRagdoll& figure = First(main);
+    const Vector3 top = figure.GetTransform().Position();
+    Connected().onStartDailySpin();
+    Step(20);
+
+    bool nudged = false;
+    for (int frame = 0; frame < 120 && !nudged; ++frame) {
+        // Held still, as if caught somewhere.
+        for (RigidBody* part : figure.bodies) part->SetVelocity({});
+        Step();
+        nudged = figure.rb->Velocity().y > 1;
+    }
+    EXPECT_TRUE(nudged);
+
+    figure.GetTransform().SetPosition({9, -3, 0});
+    Step();
+    EXPECT_NEAR(figure.GetTransform().Position().y, top.y, 0.1f);
+    EXPECT_LT(std::abs(figure.GetTransform().Position().x), 0.1f);
+    EXPECT_EQ(main.RagdollManager()->Ragdolls().size(), 1u);
+}
+
 TEST_F(SpinSceneTest, ASmallScreenMovesTheCameraBack) {
     const struct {
         float height;

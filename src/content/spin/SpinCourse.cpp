@@ -75,7 +75,8 @@ Part Block(Part parent, std::string name, const Vector3& size, const Color& colo
 Part Ramp(Part parent, std::string name, const Vector2& from, const Vector2& to, const Color& color) {
     const Vector2 along = to - from;
     const float degrees = glm::degrees(std::atan2(along.y, along.x));
-    return Block(parent, std::move(name), {glm::length(along), 0.3f, 2 * BOARD_FRONT}, color, (from + to) / 2.f, degrees);
+    return Block(parent, std::move(name), {glm::length(along), 0.3f, 2 * BOARD_FRONT}, color, (from + to) / 2.f,
+                 degrees);
 }
 
 /// Seen from the camera, behind the figures, and close enough to them that their shadows stay small.
@@ -99,7 +100,11 @@ void Rails(Part stage) {
 
 void Pegs(Part stage) {
     const MeshRef peg = SharedMesh("spinPeg", [] {
-        return Cylinder(PEG_RADIUS, 2 * BOARD_FRONT, 0.06f).At(0, -BOARD_FRONT, 0).Turned(90, 0, 0).Painted(WHITE).Glossy();
+        return Cylinder(PEG_RADIUS, 2 * BOARD_FRONT, 0.06f)
+            .At(0, -BOARD_FRONT, 0)
+            .Turned(90, 0, 0)
+            .Painted(WHITE)
+            .Glossy();
     });
     int count = 0;
     for (int row = 0; row < std::ssize(PEG_ROWS); ++row) {
