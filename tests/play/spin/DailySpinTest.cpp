@@ -154,5 +154,24 @@ TEST_F(DailySpinTest, AfterALoopRestartAFinishedSpinPaysOnce) {
     EXPECT_FALSE(IsActive("dropRewardUI"));
 }
 
+/// Too slow for the sanitizers.
+using LongDailySpinTest = DailySpinTest;
+
+TEST_F(LongDailySpinTest, UnderTwoHundredSeedsEachSpinEndsInHalfAMinuteAndPaysTheCupsCount) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        options.seed = seed;
+        StartFromSave();
+        addButtonPoint = PointOf("humanAddButton");
+        const std::size_t humans = Humans().size();
+        Open();
+        // From anywhere along the sway.
+        Wait(static_cast<double>(seed % 7) * 0.3);
+        DropAndWait();
+        Take("closeButton");
+        ASSERT_EQ(Humans().size(), humans + Caught()) << seed;
+        Kill();
+    }
+}
+
 }  // namespace
 }  // namespace stickworks
