@@ -1,6 +1,8 @@
 #include "content/screens/spin/DailySpinScreens.h"
 
 #include "content/screens/hud/Slots.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/spin/DailySpinViews.h"
@@ -36,6 +38,10 @@ void BuildSpinWindow(const Hud& hud, Node canvas) {
     hint.Bind(view.spinTutorial);
     Icon(hint, "hand", "hand").At(Align::LEFT, {34, 0}, {96, 96});
     Caption(hint, "text", Phrase{"Spin_Tap"}, 56).Fill({.left = 140, .right = 36});
+    // The finger taps, over and over.
+    const AnimationClip tapping =
+        AnimationClip::Loop(0.9f).Scale("hand", {{0, 1}, {0.2f, 0.8f}, {0.45f, 1.08f}, {0.6f, 1}});
+    hint.Add<Animator>(MakeGraph({{"Tap", tapping}}));
 }
 
 void BuildResultWindow(const Hud& hud, Node canvas) {
