@@ -12,7 +12,9 @@
 #include "game/world/StageMap.h"
 #include "services/GDPRChecker.h"
 #include "services/Services.h"
+#include "ui/AllCanvases.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/spin/DailySpinViews.h"
 
 namespace stickworks {
 namespace {
@@ -118,6 +120,9 @@ void GameMain::SetupEvents() {
     gameEvent.onReviewRequest.Add([this] { StartRoutine(RequestReviewAndroid()); });
     gameEvent.onGameConnectiveReset.Add([this] { StartRoutine(GameConnectiveResetIE()); });
     gameEvent.onGameConnectiveResetPrepare.Add(this, &GameMain::OnGameConnectiveResetPrepare);
+    gameEvent.onOpenDailySpinUI.Add([this] { StartRoutine(LoadSpinGame()); });
+    gameEvent.onOneMoreStartSpin.Add([this](int amount) { StartRoutine(ReloadSpinGame(amount)); });
+    gameEvent.onCloseDailySpinUI.Add(this, &GameMain::OnCloseDailySpinUI);
 }
 
 void GameMain::FinishedLoading() {
@@ -157,6 +162,33 @@ void GameMain::RestoreView() {
     Transform& tray = mergeSpotColliderDependsOnUI->GetTransform();
     tray.SetParent(&mainCamera->GetTransform());
     tray.SetLocalPosition(mergeSpotColliderInitLocalPos);
+}
+
+void GameMain::OnCloseDailySpinUI() {
+    canvases->dailySpinUI->Object().SetActive(false);
+    StartRoutine(UnloadSpinGame());
+}
+
+Routine GameMain::LoadSpinGame() {
+    Engine& engine = Engine::Current();
+    const std::string& name = run->gameStat.spinSceneName;
+    // The engine builds a scene whole, within the call.
+    if (!engine.FindScene(name)) engine.LoadScene(*Asset<Template>(name));
+    co_return;
+}
+
+Routine GameMain::UnloadSpinGame() {
+    const std::string name = run->gameStat.spinSceneName;
+    Engine::Current().UnloadScene(name);
+    while (Engine::Current().FindScene(name)) co_await NextStep{};
+    if (run) run->masterSystem.gameEvent.onPlayableChange(true);
+}
+
+Routine GameMain::ReloadSpinGame(int /*amount*/) {
+    const std::string name = run->gameStat.spinSceneName;
+    Engine::Current().UnloadScene(name);
+    while (Engine::Current().FindScene(name)) co_await NextStep{};
+    Engine::Current().LoadScene(*Asset<Template>(name));
 }
 
 void GameMain::OnFocusChanged(bool focus) {

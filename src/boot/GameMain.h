@@ -69,6 +69,11 @@ private:
     Routine GameConnectiveResetIE();
     void RestoreView();
 
+    void OnCloseDailySpinUI();
+    Routine LoadSpinGame();
+    Routine UnloadSpinGame();
+    Routine ReloadSpinGame(int amount);
+
     void CheckIsOffline(bool pause);
     void OnLocalChanged();
     Routine RequestReviewAndroid();

@@ -9,6 +9,7 @@
 #include "content/screens/hud/GainEffects.h"
 #include "content/screens/shop/BundleIcons.h"
 #include "content/screens/shop/Offers.h"
+#include "content/spin/SpinCourse.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
 #include "content/templates/Feedback.h"
@@ -31,6 +32,7 @@ void DefineContent(Catalog& catalog) {
     DefineHumans(catalog);
     DefineBalloons(catalog);
     DefineFeedback(catalog);
+    DefineSpin(catalog);
     screens::DefineGainEffects(catalog);
     screens::DefineOfferPreview(catalog);
     screens::DefineBundleIcons(catalog);

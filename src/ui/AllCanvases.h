@@ -26,6 +26,8 @@ struct AllCanvases : Attachment {
     struct ReturnGameUI* returnGameUI = nullptr;
     struct LoopRewardUI* loopRewardUI = nullptr;
     struct PurchaseSuccessUI* purchaseSuccessUI = nullptr;
+    struct DailySpinUI* dailySpinUI = nullptr;
+    struct DropRewardUI* dropRewardUI = nullptr;
     /// That of the HUD, and those of the windows.
     std::vector<DiamondCounter> diamondCounters;
 };

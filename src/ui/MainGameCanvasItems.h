@@ -89,6 +89,10 @@ struct MainGameCanvasItems : Attachment {
     struct NextPlanetUI* moveNextPlanetConfirmUI = nullptr;
     class MapButton* mapButton = nullptr;
 
+    // The daily spin
+
+    class DailySpinButton* dailySpinButton = nullptr;
+
     // The whole screen
 
     class Camera* tapEffectRenderCamera = nullptr;

@@ -37,6 +37,7 @@
 #include "ui/shop/HumanLevelUpgradeUIManager.h"
 #include "ui/shop/PurchaseUIManager.h"
 #include "ui/shop/ShopUIManager.h"
+#include "ui/spin/DailySpinUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
 
@@ -82,6 +83,7 @@ void UISystem::AddSubManagers() {
     AddSubManager<NextPlanetUIManager>();
     AddSubManager<OfflineEarningUIManager>();
     AddSubManager<AdBreakUIManager>();
+    AddSubManager<DailySpinUIManager>();
 
     // Counters
     AddSubManager<MoneyUIManager>();

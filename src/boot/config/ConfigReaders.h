@@ -22,6 +22,7 @@ void ReadGeneratorsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadEconomyConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHudConfig(const ConfigNode& file, ResourcesData& data);
 void ReadShopConfig(const ConfigNode& file, ResourcesData& data);
+void ReadSpinConfig(const ConfigNode& file, ResourcesData& data);
 
 // Values that several files hold.
 

@@ -30,6 +30,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     // clang-format on
     {"planets", ReadPlanetsConfig},
     {"shop", ReadShopConfig},
+    {"spin", ReadSpinConfig},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ public:
         assert(instance);
         return static_cast<T&>(*instance);
     }
+    static bool Exists() { return instance != nullptr; }
 
 protected:
     SoleInstance() {

@@ -29,8 +29,12 @@ inline constexpr Layer STAIR{9};
 inline constexpr Layer BALLOON{10};
 /// Seen by the tap effect's camera alone.
 inline constexpr Layer TAP_EFFECT{11};
+/// The falling figures of the daily spin, which meet the course and never each other.
+inline constexpr Layer SPIN_FIGURE{12};
+/// Beside and under the spin's course: rays alone find it.
+inline constexpr Layer OUT_OF_COURSE{13};
 /// Seen by the camera of an offer's preview alone.
-inline constexpr Layer PREVIEW{12};
+inline constexpr Layer PREVIEW{14};
 
 /// As assets/config names them.
 inline constexpr auto BY_NAME = std::to_array<std::pair<std::string_view, Layer>>({
@@ -46,6 +50,8 @@ inline constexpr auto BY_NAME = std::to_array<std::pair<std::string_view, Layer>
     {"Stair", STAIR},
     {"Balloon", BALLOON},
     {"TapEffect", TAP_EFFECT},
+    {"SpinFigure", SPIN_FIGURE},
+    {"OutOfCourse", OUT_OF_COURSE},
     {"Preview", PREVIEW},
 });
 

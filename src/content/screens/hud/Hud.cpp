@@ -10,6 +10,7 @@
 #include "content/screens/loop/NextPlanetWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
 #include "content/screens/shop/ShopWindow.h"
+#include "content/screens/spin/DailySpinScreens.h"
 #include "content/screens/tutorial/TutorialPointers.h"
 #include "content/screens/upgrades/UpgradeWindows.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -69,6 +70,7 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildNextPlanetWindow(hud);
     BuildMapScreens(hud);
     BuildShopWindow(hud);
+    BuildDailySpinScreens(hud);
 
     // What may come up over any other window
     BuildSettingsWindow(hud);
