@@ -31,6 +31,9 @@
 #include "ui/frame/Motion.h"
 #include "ui/loop/MapUIManager.h"
 #include "ui/loop/NextPlanetUIManager.h"
+#include "ui/missions/MissionUIManager.h"
+#include "ui/ranking/RankingUIManager.h"
+#include "ui/dailyreward/DailyRewardUIManager.h"
 #include "ui/settings/SettingUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
@@ -88,6 +91,11 @@ void UISystem::AddSubManagers() {
     // Rewards
     AddSubManager<MapUIManager>();
     AddSubManager<GetDiamondEffectManager>();
+
+    // Days and the ranking
+    AddSubManager<MissionUIManager>();
+    AddSubManager<DailyRewardUIManager>();
+    AddSubManager<RankingUIManager>();
 
     if (mainGameCanvas.debugButtons) AddSubManager<DebugButtonsManager>();
 }

@@ -21,6 +21,8 @@ void ReadHumansConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGeneratorsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadEconomyConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHudConfig(const ConfigNode& file, ResourcesData& data);
+void ReadDailyConfig(const ConfigNode& file, ResourcesData& data);
+void ReadRankingConfig(const ConfigNode& file, ResourcesData& data);
 
 // Values that several files hold.
 

@@ -29,6 +29,8 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"loop", ReadLoopConfig},
     // clang-format on
     {"planets", ReadPlanetsConfig},
+    {"daily", ReadDailyConfig},
+    {"ranking", ReadRankingConfig},
 };
 
 }  // namespace
