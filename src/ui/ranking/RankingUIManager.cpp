@@ -1,5 +1,7 @@
 #include "ui/ranking/RankingUIManager.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -109,7 +111,11 @@ void RankingUIManager::OnOpenEditNameWindow() {
 }
 
 void RankingUIManager::OnSaveEditNameWindow() {
-    const std::string name = View().playerRankingContent->FitName(EditName().inputField->GetText());
+    std::string typed = EditName().inputField->GetText();
+    const auto isSpace = [](char letter) { return letter == ' '; };
+    typed.erase(typed.begin(), std::ranges::find_if_not(typed, isSpace));
+    typed.erase(std::ranges::find_if_not(typed | std::views::reverse, isSpace).base(), typed.end());
+    const std::string name = View().playerRankingContent->FitName(typed);
     if (name.empty()) return;
     EditName().Object().SetActive(false);
     View().playerRankingContent->SetName(name);

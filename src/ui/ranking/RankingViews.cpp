@@ -104,8 +104,4 @@ void RankingUI::ChangeScrollPosition() {
     scrollRect->SetNormalizedPosition(Clamp01((lastPlace - static_cast<float>(playerRank)) / (lastPlace - 4)));
 }
 
-void RankingOpenButton::SetOtherGraphic(bool isActive) {
-    SetColor(*rankingText, isActive);
-}
-
 }  // namespace stickworks

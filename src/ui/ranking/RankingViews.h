@@ -81,9 +81,6 @@ struct EditNameUI : Attachment {
 class RankingOpenButton : public AButton {
 public:
     Text* rankingText = nullptr;
-
-protected:
-    void SetOtherGraphic(bool isActive) override;
 };
 
 }  // namespace stickworks

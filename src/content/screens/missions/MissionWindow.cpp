@@ -45,10 +45,10 @@ void BuildRow(Node list, const DailyMissionData& data, MissionUI& window) {
     const Node portrait = Panel(row, "portrait", Color(1)).At(Align::LEFT, {20, 0}, {156, 156});
     Icon(portrait, "missionIcon", "checklist").Fill(14).Bind(view.missionIcon);
     Label(row, "missionText", Phrase{data.key}, 44)
-        .At(Align::TOP_LEFT, {198, -26}, {372, 70})
+        .At(Align::TOP_LEFT, {198, -26}, {300, 70})
         .Aligned(Align::LEFT)
         .Bind(view.missionText);
-    Gauge(row, CHARGE, view.progressGauge, view.progressText).At(Align::BOTTOM_LEFT, {198, 34}, {360, 58});
+    Gauge(row, CHARGE, view.progressGauge, view.progressText).At(Align::BOTTOM_LEFT, {198, 34}, {300, 58});
 
     const Node prize = Panel(row, "prize", Color(1)).At(Align::RIGHT, {-226, 0}, {126, 156});
     Icon(prize, "rewardIcon", "").At(Align::TOP, {0, -10}, {92, 92}).Bind(view.rewardIcon);
@@ -93,7 +93,7 @@ AnimationGraphRef BeckoningGraph() {
 }
 
 void BuildMissionWindow(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "missionUI", Phrase{"Mission_Title"}, GREEN, {960, 1500});
+    const Window window = ModalWindow(hud.windows, "missionUI", Phrase{"Mission_Title"}, GREEN, {960, 1400});
     auto& view = window.root.Add<MissionUI>();
     hud.items.missionUI = &view;
     window.CloseButton("missionCloseButton").Bind(view.closeButton);

@@ -78,7 +78,7 @@ void BuildRankingWindow(const Hud& hud) {
     view.closeButton = &window.CloseButton("rankingCloseButton").Add<OpenCloseButton>();
     view.closeButton->BindWindow(window.root.Get<Transform>(), /*opens=*/false);
 
-    const Node list = ScrollList(window.body, "scrollRect").Fill({.bottom = 170}).Bind(view.scrollRect);
+    const Node list = ScrollList(window.body, "scrollRect").Fill({.bottom = 170, .top = 24}).Bind(view.scrollRect);
     list.Get<Widget>().clips = true;
     const Node content = list["content"].Bind(view.contentRootTransform);
     view.playerRankingContent = &Row(content, "playerRankingContent", true);
