@@ -2,8 +2,11 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "game/world/AreaInfo.h"
+#include "game/world/GameEnvironment.h"
 #include "support/WorkshopTest.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/shop/ShopUI.h"
 
 namespace stickworks {
 
@@ -23,6 +26,35 @@ protected:
     static bool Usable(const std::string& path) { return FindActiveObjects(path).at(0)->Get<Button>()->interactable; }
     /// Until every human that has been asked for stands on the tray.
     void LetHumansLand() { Wait(3); }
+
+    /// Quits, and plays on from the same records once so much time has passed.
+    void PlayLater(double secondsAway) {
+        Quit();
+        options.now += std::llround(secondsAway * 1000);
+        Play();
+    }
+    /// Pays the UFO and sits out the flight. The game is on the next planet, in a new run, when it returns.
+    void FlyToTheNextPlanet() {
+        Bus().onGetScrew(Stat().GetCurrentRequireScrew());
+        for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {
+            area->currentLevel = std::max(area->currentLevel, 0);
+            area->lockInfo.locked = false;
+        }
+        for (int step = 0; step < 3; ++step) {
+            Bus().onAreaMoveButtonPushed(MoveDirection::Right);
+            Wait(1);
+        }
+        Tap("UFO_Station");
+        Wait(0.6);
+        Tap("yesButton");
+        ASSERT_TRUE(WaitUntil([] { return !LoadedRun(); }, 60));
+        ASSERT_TRUE(WaitUntil(LoadedRun));
+        Wait(1);
+    }
+    /// Shows the log-in page as the shop does.
+    static void OpenLoginRewards() {
+        Items().shopUI->Object().SetActive(true);
+    }
 };
 
 }  // namespace stickworks
