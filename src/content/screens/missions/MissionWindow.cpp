@@ -45,7 +45,7 @@ void BuildRow(Node list, const DailyMissionData& data, MissionUI& window) {
     const Node portrait = Panel(row, "portrait", Color(1)).At(Align::LEFT, {20, 0}, {156, 156});
     Icon(portrait, "missionIcon", "checklist").Fill(14).Bind(view.missionIcon);
     Label(row, "missionText", Phrase{data.key}, 44)
-        .At(Align::TOP_LEFT, {198, -26}, {300, 70})
+        .At(Align::TOP_LEFT, {198, -24}, {300, 72})
         .Aligned(Align::LEFT)
         .Bind(view.missionText);
     Gauge(row, CHARGE, view.progressGauge, view.progressText).At(Align::BOTTOM_LEFT, {198, 34}, {300, 58});

@@ -17,11 +17,19 @@ constexpr Vector2 DAY_SIZE{268, 356};
 constexpr Vector2 LARGE_DAY_SIZE{844, 330};
 constexpr float CLAIM_HEIGHT = 96;
 
-DailyRewardContentObject RewardPlace(Node parent, const std::string& name, const Vector2& size) {
+/// An icon over its amount, or beside it where the room is wide and low.
+DailyRewardContentObject RewardPlace(Node parent, const std::string& name, const Vector2& size, bool beside = false) {
     DailyRewardContentObject place;
     const Node reward = parent.Child(name).Sized(size);
-    Icon(reward, "rewardIcon", "").At(Align::TOP, {}, {size.x * 0.8f, size.x * 0.8f}).Bind(place.rewardIcon);
-    Caption(reward, "amountText", "", 44).Across(Align::BOTTOM, 0, 56).Bind(place.amountText);
+    const float amountHeight = 48;
+    const float iconSide = beside ? size.y : std::min(size.x, size.y - amountHeight);
+    Icon(reward, "rewardIcon", "").At(beside ? Align::LEFT : Align::TOP, {}, {iconSide, iconSide}).Bind(place.rewardIcon);
+    const Node amount = Caption(reward, "amountText", "", 42).Bind(place.amountText);
+    if (beside) {
+        amount.Fill({.left = iconSide + 6}).Aligned(Align::LEFT);
+    } else {
+        amount.Across(Align::BOTTOM, 0, amountHeight);
+    }
     return place;
 }
 
@@ -39,11 +47,11 @@ Node DayCard(IDailyRewardContent& view, int day, const Vector2& size, const Colo
     Slab(card, "slab", WHITE).Fill();
     const Node heading = Panel(card, "heading", color).Across(Align::TOP, -10, 64, 10);
     const Node line = heading.Child("line").Fill({12, 0, 12, 0});
-    Caption(line, "dayLabel", Phrase{"Login_Day"}, 36).Sized({130, 52});
-    Caption(line, "dayText", std::to_string(day), 44).Sized({56, 56}).Bind(view.dayText);
-    line.Row(10);
+    Caption(line, "dayLabel", Phrase{"Login_Day"}, 36).Sized({120, 52}).Aligned(Align::RIGHT);
+    Caption(line, "dayText", std::to_string(day), 44).Sized({60, 56}).Aligned(Align::LEFT).Bind(view.dayText);
+    line.Row(12);
 
-    const Node room = card.Child("rewards").Fill({16, LIP + CLAIM_HEIGHT + 10, 16, 84});
+    const Node room = card.Child("rewards").Fill({16, LIP + CLAIM_HEIGHT + 14, 16, 84});
     // Not reached yet: the day waits under a veil.
     Panel(card, "activeObject", {Vector3(WHITE), 0.55f}).Fill({0, LIP, 0, 0}).Hidden().Bind(view.activeObject);
     // Claimed: a darker veil, over which the check marks stand.
@@ -60,7 +68,7 @@ void NormalDay(Node grid, DailyRewardUI& tab, int day) {
     auto& view = card.Add<NormalDailyRewardContent>();
     tab.dailyRewardContents.push_back(&view);
     const Node room = DayCard(view, day, DAY_SIZE, BLUE);
-    view.dailyRewardContentObject = RewardPlace(room, "reward", {180, 196});
+    view.dailyRewardContentObject = RewardPlace(room, "reward", {180, 148});
     view.checkMarkObject = &CheckMark(card, "checkMarkObject").Object();
 }
 
@@ -73,10 +81,10 @@ void LargeDay(Node page, DailyRewardUI& tab, int day) {
     Icon(card, "sparkleRight", "sparkle").At(Align::TOP_RIGHT, {-18, -8}, {72, 72});
     for (int index = 0; index < LARGE_REWARDS; ++index) {
         const std::string name = "reward" + std::to_string(index);
-        view.dailyRewardContentObjects.push_back(RewardPlace(room, name, {170, 180}));
+        view.dailyRewardContentObjects.push_back(RewardPlace(room, name, {230, 120}, /*beside=*/true));
         view.checkMarkObjects.push_back(&CheckMark(room[name], "checkMarkObject").Object());
     }
-    room.Row(90);
+    room.Row(24);
 }
 
 }  // namespace
