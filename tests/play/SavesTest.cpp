@@ -182,7 +182,8 @@ TEST_F(SavesTest, LocksAdCountersAndAreaLevelsFollowTheRecordAndTheStage) {
 
 TEST_F(SavesTest, IncomeMovesThePlayerUpTheRanking) {
     basicSave.rankingDatas = {{"Rival", 1200}, {"Me", 1000, true}};
-    for (int rival = 2; rival < 99; ++rival) basicSave.rankingDatas.push_back({fmt::format("R{}", rival), 1000 - rival});
+    for (int rival = 2; rival < 99; ++rival)
+        basicSave.rankingDatas.push_back({fmt::format("R{}", rival), 1000 - rival});
     StartFromSave();
     Bus().onGetMoney(500, {});
     Bus().onConsumeMoney(1400);

@@ -5,9 +5,9 @@ namespace stickworks {
 namespace {
 
 /// In the order of DailyMissionType and RewardType, whose numbers are saved.
-const std::vector<std::string> MISSION_TYPE_NAMES = {
-    "GetHuman", "IncomeUp", "LaunchRocket", "Gacha", "Departure", "GetScrew",
-    "PushBoostButton", "RepairUFO", "Merge", "Tap", "RotateFurnace", "GetOrange"};
+const std::vector<std::string> MISSION_TYPE_NAMES = {"GetHuman",  "IncomeUp", "LaunchRocket",    "Gacha",
+                                                     "Departure", "GetScrew", "PushBoostButton", "RepairUFO",
+                                                     "Merge",     "Tap",      "RotateFurnace",   "GetOrange"};
 const std::vector<std::string> REWARD_TYPE_NAMES = {"Human", "Screw", "LoopDiamond", "Money"};
 
 constexpr int MOST_REWARDED_HUMANS = 20;

@@ -61,12 +61,11 @@ bool DailyRewardUIManager::TakeDay(IDailyRewardContent& content) {
 }
 
 void DailyRewardUIManager::GetDailyReward(IDailyRewardContent& content, const DailyRewardData& data) {
-    PayDailyReward(data.dailyRewardType, data.getNumbers, data.humanLevel, *gameEvent, *gameStat,
-                   *mainGameCanvasItems);
+    PayDailyReward(data.dailyRewardType, data.getNumbers, data.humanLevel, *gameEvent, *gameStat, *mainGameCanvasItems);
     if (data.dailyRewardType != RewardType::LoopDiamond) return;
     ShopUI& shop = *mainGameCanvasItems->shopUI;
-    const Transform& counter =
-        shop.loopDiamondIconTransform ? *shop.loopDiamondIconTransform : mainGameCanvasItems->loopDiamondUIParent->GetTransform();
+    const Transform& counter = shop.loopDiamondIconTransform ? *shop.loopDiamondIconTransform
+                                                             : mainGameCanvasItems->loopDiamondUIParent->GetTransform();
     SpawnGetDiamondEffect(data.getNumbers, shop.GetTransform(), content.GetTransform().Position(), counter.Position());
 }
 

@@ -32,7 +32,8 @@ Connection NormalDailyRewardContent::OnInit(const DailyRewardDataObject& dailyRe
     if (CountOf(rewards) < day) return {};
     const DailyRewardData& reward = rewards[day - 1];
     dailyRewardContentObject.Show(reward);
-    return getButton->onClick.Connect([this, &gameEvent, &reward] { gameEvent.onClickNormalDailyReward(*this, reward); });
+    return getButton->onClick.Connect(
+        [this, &gameEvent, &reward] { gameEvent.onClickNormalDailyReward(*this, reward); });
 }
 
 void NormalDailyRewardContent::ShowCheckMarks(bool isGetReward) {
@@ -44,7 +45,8 @@ Connection LargeDailyRewardContent::OnInit(const DailyRewardDataObject& dailyRew
     for (std::size_t index = 0; index < dailyRewardContentObjects.size() && index < rewards.size(); ++index) {
         dailyRewardContentObjects[index].Show(rewards[index]);
     }
-    return getButton->onClick.Connect([this, &gameEvent, &rewards] { gameEvent.onClickLargeDailyReward(*this, rewards); });
+    return getButton->onClick.Connect(
+        [this, &gameEvent, &rewards] { gameEvent.onClickLargeDailyReward(*this, rewards); });
 }
 
 void LargeDailyRewardContent::ShowCheckMarks(bool isGetReward) {

@@ -35,7 +35,8 @@ public:
     SceneObject* activeObject = nullptr;
 
     /// Shows the day's rewards. Answers the binding of the claim button, empty for a day with nothing to claim.
-    [[nodiscard]] virtual Connection OnInit(const DailyRewardDataObject& dailyRewardDataObject, GameEvent& gameEvent) = 0;
+    [[nodiscard]] virtual Connection OnInit(const DailyRewardDataObject& dailyRewardDataObject,
+                                            GameEvent& gameEvent) = 0;
     virtual void OnSetGraphic(bool isGetReward, bool elapsedDay);
     /// Both in one state: the day has been reached and not claimed.
     bool IsClaimable() const;

@@ -26,12 +26,8 @@ void PayDailyReward(RewardType type, int getNumbers, int humanLevel, GameEvent& 
             hud.screwText->SetText(ShortAmount(SaturatingAdd(gameStat.currentScrew, getNumbers)));
             gameEvent.onGetScrew(getNumbers);
             break;
-        case RewardType::LoopDiamond:
-            gameEvent.onGetLoopDiamond(getNumbers, /*playCallBack=*/false);
-            break;
-        case RewardType::Money:
-            gameEvent.onGetMoney(getNumbers, {});
-            break;
+        case RewardType::LoopDiamond: gameEvent.onGetLoopDiamond(getNumbers, /*playCallBack=*/false); break;
+        case RewardType::Money: gameEvent.onGetMoney(getNumbers, {}); break;
     }
 }
 

@@ -139,16 +139,14 @@ void MissionUIManager::SetupMissionEvent(DailyMissionType type) {
         subscribed.set(handler);
         event.Add(std::forward<decltype(listener)>(listener)...);
     };
-    const auto counter = [this](DailyMissionType counted) { return [this, counted] { CheckCountMission(counted, 1); }; };
+    const auto counter = [this](DailyMissionType counted) {
+        return [this, counted] { CheckCountMission(counted, 1); };
+    };
     GameEvent& bus = *gameEvent;
     using enum DailyMissionType;
     switch (type) {
-        case GetHuman:
-            once(HUMAN_SPAWNED, bus.onHumanSpawned, this, &MissionUIManager::OnHumanSpawned);
-            break;
-        case IncomeUp:
-            once(INCOME_UP, bus.onBatteryIncomeUpgrade, counter(IncomeUp));
-            break;
+        case GetHuman: once(HUMAN_SPAWNED, bus.onHumanSpawned, this, &MissionUIManager::OnHumanSpawned); break;
+        case IncomeUp: once(INCOME_UP, bus.onBatteryIncomeUpgrade, counter(IncomeUp)); break;
         case LaunchRocket:
             once(FIRE_ROCKET, bus.onFireRocket, [this] {
                 Saved().isMissionActivate = true;
@@ -156,30 +154,16 @@ void MissionUIManager::SetupMissionEvent(DailyMissionType type) {
                 SaveRecord();
             });
             break;
-        case Gacha:
-            once(ROLL_GACHA, bus.onRollGacha, counter(Gacha));
-            break;
-        case Departure:
-            once(SHIP_STARTED, bus.onShipStarted, counter(Departure));
-            break;
+        case Gacha: once(ROLL_GACHA, bus.onRollGacha, counter(Gacha)); break;
+        case Departure: once(SHIP_STARTED, bus.onShipStarted, counter(Departure)); break;
         case GetScrew:
             once(GET_SCREW, bus.onGetScrew, [this](int screws) { CheckCountMission(GetScrew, screws); });
             break;
-        case PushBoostButton:
-            once(BOOST_START, bus.onBoostStart, counter(PushBoostButton));
-            break;
-        case RepairUFO:
-            once(UFO_ACTIVATE, bus.onUFOActivate, counter(RepairUFO));
-            break;
-        case Merge:
-            once(MERGED, bus.onMerged, [this](Entity& merged, auto&, auto&) { OnMerged(merged); });
-            break;
-        case Tap:
-            once(TOUCH_BEGIN, bus.onOneTouchBegin, counter(Tap));
-            break;
-        case RotateFurnace:
-            once(ROTATE_FURNACE, bus.onRotateFurnace, counter(RotateFurnace));
-            break;
+        case PushBoostButton: once(BOOST_START, bus.onBoostStart, counter(PushBoostButton)); break;
+        case RepairUFO: once(UFO_ACTIVATE, bus.onUFOActivate, counter(RepairUFO)); break;
+        case Merge: once(MERGED, bus.onMerged, [this](Entity& merged, auto&, auto&) { OnMerged(merged); }); break;
+        case Tap: once(TOUCH_BEGIN, bus.onOneTouchBegin, counter(Tap)); break;
+        case RotateFurnace: once(ROTATE_FURNACE, bus.onRotateFurnace, counter(RotateFurnace)); break;
         case GetOrange:
             once(HUMAN_SPAWNED, bus.onHumanSpawned, this, &MissionUIManager::OnHumanSpawned);
             once(MERGED, bus.onMerged, [this](Entity& merged, auto&, auto&) { OnMerged(merged); });

@@ -53,8 +53,20 @@ private:
     bool IsAllCompleteRewardWaiting() const;
     void RenewBadge();
 
-    enum Handler { HUMAN_SPAWNED, INCOME_UP, FIRE_ROCKET, ROLL_GACHA, SHIP_STARTED, GET_SCREW, BOOST_START,
-                   UFO_ACTIVATE, MERGED, TOUCH_BEGIN, ROTATE_FURNACE, HANDLER_COUNT };
+    enum Handler {
+        HUMAN_SPAWNED,
+        INCOME_UP,
+        FIRE_ROCKET,
+        ROLL_GACHA,
+        SHIP_STARTED,
+        GET_SCREW,
+        BOOST_START,
+        UFO_ACTIVATE,
+        MERGED,
+        TOUCH_BEGIN,
+        ROTATE_FURNACE,
+        HANDLER_COUNT
+    };
     std::bitset<HANDLER_COUNT> subscribed;
 
     bool OpeningMission = false;

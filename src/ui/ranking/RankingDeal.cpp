@@ -62,8 +62,8 @@ std::vector<RankingData> Reset(int targetRank, int lifeTimeMoney, const std::str
                                const std::vector<std::string>& names, Random& dice) {
     NameDraw draw(names, dice);
     const std::int64_t life = lifeTimeMoney;
-    const std::int64_t top = ToMoney(static_cast<std::int64_t>(
-        static_cast<double>(life) * dice.Range(MIN_TOP_FACTOR, MAX_TOP_FACTOR)));
+    const std::int64_t top =
+        ToMoney(static_cast<std::int64_t>(static_cast<double>(life) * dice.Range(MIN_TOP_FACTOR, MAX_TOP_FACTOR)));
     const std::int64_t stepAbove = targetRank == 1 ? 0 : (top - life) / (targetRank - 1);
     const std::int64_t stepBelow = targetRank == PLACES ? 0 : (life - life / 10) / (PLACES - targetRank);
 

@@ -86,7 +86,7 @@ bool RankingUI::OnSetText(const std::vector<RankingData>& rankingDatas) {
 void RankingUI::OnOpen(const std::vector<RankingData>& rankingDatas) {
     std::size_t rival = 0;
     for (int row = 0; const RankingData& entry : rankingDatas) {
-        RankingContent* content = entry.isPlayer ? playerRankingContent
+        RankingContent* content = entry.isPlayer                        ? playerRankingContent
                                   : rival < enemyRankingContents.size() ? enemyRankingContents[rival++]
                                                                         : nullptr;
         if (!content) continue;

@@ -55,8 +55,8 @@ public:
 
     void OnSetupWindow();
     /// Deals a new ranking into the list, and shows it.
-    void OnInit(int initMoney, int lifeTimeMoney, const std::string& playerName, const std::vector<std::string>& nameArray,
-                std::vector<RankingData>& rankingDatas);
+    void OnInit(int initMoney, int lifeTimeMoney, const std::string& playerName,
+                const std::vector<std::string>& nameArray, std::vector<RankingData>& rankingDatas);
     void OnLoad(const std::vector<RankingData>& rankingDatas);
     void OnReset(int targetRank, int lifeTimeMoney, const std::string& playerName,
                  const std::vector<std::string>& nameArray, std::vector<RankingData>& rankingDatas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/world/AreaInfo.h"
@@ -18,12 +19,26 @@ protected:
         save.currencyUnlockInfo = {.isUnlock_Screw = true, .isUnlock_LoopDiamond = true};
     }
 
-    static MainGameCanvasItems& Items() { return *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>(); }
+    static MainGameCanvasItems& Items() {
+        return *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();
+    }
     static std::string TextOf(const std::string& path) { return FindActiveObjects(path).at(0)->Get<Text>()->GetText(); }
     static int HumansOfLevel(int level) {
         return static_cast<int>(std::ranges::count(HumanStates(), level, &HumanState::level));
     }
     static bool Usable(const std::string& path) { return FindActiveObjects(path).at(0)->Get<Button>()->interactable; }
+    /// The visible texts that are a phrase of English and of no other language.
+    static std::vector<std::string> EnglishTexts() {
+        const std::vector<Language>& languages = Engine::Current().localization.Languages();
+        std::vector<std::string> found;
+        for (const auto& [tableName, table] : languages[0].tables) {
+            for (const auto& [key, english] : table.entries) {
+                const bool isShown = std::ranges::count(Ui(), english, &UiElement::text) > 0;
+                if (isShown && english != languages[1].tables.at(tableName).Get(key)) found.push_back(english);
+            }
+        }
+        return found;
+    }
     /// Until every human that has been asked for stands on the tray.
     void LetHumansLand() { Wait(3); }
 
@@ -52,9 +67,7 @@ protected:
         Wait(1);
     }
     /// Shows the log-in page as the shop does.
-    static void OpenLoginRewards() {
-        Items().shopUI->Object().SetActive(true);
-    }
+    static void OpenLoginRewards() { Items().shopUI->Object().SetActive(true); }
 };
 
 }  // namespace stickworks

@@ -137,5 +137,27 @@ TEST_F(MissionsTest, TheButtonWaitsForTheFirstRocketOrTheNextPlanet) {
     EXPECT_TRUE(Saved().isMissionActivate);
 }
 
+TEST_F(MissionsTest, TheWindowsOfTheDaysSpeakJapanese) {
+    save.missionSaveDatas = {{GetHuman}, {Merge, 20}, {DailyMissionType::Tap}, {GetOrange, 3, true}};
+    StartFromSave();
+    const auto looksAt = [this](const std::string& what) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(EnglishTexts(), testing::IsEmpty());
+    };
+    Engine::Current().localization.Select(1);
+    looksAt("the HUD");
+    OpenMissions();
+    looksAt("the missions");
+    Tap("missionCloseButton");
+    Tap("rankingUIOpenButton");
+    looksAt("the ranking");
+    Tap("editNameButton");
+    looksAt("the name editor");
+    Tap("cancelButton");
+    Tap("rankingCloseButton");
+    OpenLoginRewards();
+    looksAt("the log-in rewards");
+}
+
 }  // namespace
 }  // namespace stickworks

@@ -1,10 +1,9 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <fmt/format.h>
-
 #include <limits>
 #include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "ui/ranking/RankingDeal.h"
@@ -55,8 +54,12 @@ TEST_F(RankingDealTest, AReDealPutsThePlayerAtThePlaceThatItWasAskedFor) {
         int targetRank;
         int lifeTimeMoney;
     };
-    for (const auto& [targetRank, money] : {Case{1, 500000}, {30, 500000}, {99, 500000}, {50, 1},
-                                           {2, std::numeric_limits<int>::max()}, {60, 2000000000}}) {
+    for (const auto& [targetRank, money] : {Case{1, 500000},
+                                            {30, 500000},
+                                            {99, 500000},
+                                            {50, 1},
+                                            {2, std::numeric_limits<int>::max()},
+                                            {60, 2000000000}}) {
         SCOPED_TRACE(fmt::format("place {} with {}", targetRank, money));
         const auto ranking = RankingDeal::Reset(targetRank, money, "Me", names, dice);
         ExpectWholeAndOrdered(ranking);

@@ -88,8 +88,9 @@ void BuildSummary(const Hud& hud, Node body, MissionUI& window) {
 }  // namespace
 
 AnimationGraphRef BeckoningGraph() {
-    return Engine::Current().catalog.GetOrMake<AnimationGraph>(
-        "Beckoning", [] { return MakeGraph({{"Idle"}, {"Activate", Beckon()}}); });
+    return Engine::Current().catalog.GetOrMake<AnimationGraph>("Beckoning", [] {
+        return MakeGraph({{"Idle"}, {"Activate", Beckon()}});
+    });
 }
 
 void BuildMissionWindow(const Hud& hud) {

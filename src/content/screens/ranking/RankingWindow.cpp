@@ -29,11 +29,11 @@ RankingContent& Row(Node list, const std::string& name, bool isPlayer) {
 
     const Node place = Pill(row, "place", isPlayer ? ORANGE : SLATE).At(Align::LEFT, {18, 0}, {150, 84});
     Caption(place, "rankingNumberText", "", 48).Fill({12, 4, 12, 4}).Bind(view.rankingNumberText);
-    const Node nameText = (isPlayer ? Caption(row, "userNameText", "", NAME_FONT_SIZE)
-                                    : Label(row, "userNameText", "", NAME_FONT_SIZE))
-                              .At(Align::LEFT, {192, 0}, {350, 90})
-                              .Aligned(Align::LEFT)
-                              .Bind(view.userNameText);
+    const Node nameText =
+        (isPlayer ? Caption(row, "userNameText", "", NAME_FONT_SIZE) : Label(row, "userNameText", "", NAME_FONT_SIZE))
+            .At(Align::LEFT, {192, 0}, {350, 90})
+            .Aligned(Align::LEFT)
+            .Bind(view.userNameText);
     nameText.Get<Text>().format.minFontSize = NAME_MIN_FONT_SIZE;
     const Node money = Pill(row, "money", SHADE).At(Align::RIGHT, {-18, 0}, {270, 84});
     IconCaption(money, "amount", "coin", "", 44).Fill({14, 4, 18, 4})["text"].Bind(view.moneyText);
@@ -86,9 +86,8 @@ void BuildRankingWindow(const Hud& hud) {
         view.enemyRankingContents[rival] = &Row(content, "enemyRankingContent" + std::to_string(rival), false);
     }
     view.OnSetupWindow();
-    const Node edit = ChunkyButton(window.body, "editNameButton", BLUE)
-                          .At(Align::BOTTOM, {}, {460, 140})
-                          .Bind(view.editNameButton);
+    const Node edit =
+        ChunkyButton(window.body, "editNameButton", BLUE).At(Align::BOTTOM, {}, {460, 140}).Bind(view.editNameButton);
     IconCaption(edit, "line", "pencil", Phrase{"Ranking_Edit"}, 52).Fill({30, LIP + 10, 30, 10});
 
     BuildNameEditor(hud);

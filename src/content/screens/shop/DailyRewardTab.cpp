@@ -23,7 +23,9 @@ DailyRewardContentObject RewardPlace(Node parent, const std::string& name, const
     const Node reward = parent.Child(name).Sized(size);
     const float amountHeight = 48;
     const float iconSide = beside ? size.y : std::min(size.x, size.y - amountHeight);
-    Icon(reward, "rewardIcon", "").At(beside ? Align::LEFT : Align::TOP, {}, {iconSide, iconSide}).Bind(place.rewardIcon);
+    Icon(reward, "rewardIcon", "")
+        .At(beside ? Align::LEFT : Align::TOP, {}, {iconSide, iconSide})
+        .Bind(place.rewardIcon);
     const Node amount = Caption(reward, "amountText", "", 42).Bind(place.amountText);
     if (beside) {
         amount.Fill({.left = iconSide + 6}).Aligned(Align::LEFT);
