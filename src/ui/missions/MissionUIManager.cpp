@@ -48,7 +48,6 @@ void MissionUIManager::OtherSetup() {
     for (MissionContent* row : View().missionContents) {
         row->isActive = false;
         row->currentMissionData = nullptr;
-        row->onClickGetButton = nullptr;
         row->Object().SetActive(false);
     }
     for (const MissionSaveData& mission : save.missionSaveDatas) SetupMissionRow(mission);
@@ -120,7 +119,7 @@ void MissionUIManager::SetupMissionRow(const MissionSaveData& mission) {
     row.isActive = true;
     row.Object().SetActive(true);
     row.Init();
-    row.onClickGetButton = [this](MissionContent& clicked) { OnClickGetButton(clicked); };
+    Listen(row.onClickGetButton, this, &MissionUIManager::OnClickGetButton);
     row.progressText->SetText(Progress(mission.currentNumbers, data->targetNumbers));
     row.progressGauge->SetValue(Share(mission.currentNumbers, data->targetNumbers));
     row.isClear = mission.currentNumbers >= data->targetNumbers;

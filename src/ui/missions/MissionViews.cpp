@@ -9,7 +9,7 @@ void MissionContent::Init() {
 }
 
 void MissionContent::OnClickGetButton() {
-    if (onClickGetButton) onClickGetButton(*this);
+    onClickGetButton(*this);
 }
 
 void MissionUI::ArrangeRows() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/scene/Attachment.h"
@@ -19,8 +18,6 @@ class Widget;
 /// of the day. Its animators have the states "Idle" and "Activate".
 class MissionContent : public Attachment {
 public:
-    using ClickAction = std::function<void(MissionContent&)>;
-
     /// Set when the row is given its mission.
     const DailyMissionData* currentMissionData = nullptr;
     bool isClear = false;
@@ -36,9 +33,10 @@ public:
     /// Lies over a row whose reward has been taken.
     SceneObject* coverObject = nullptr;
     Animator* buttonAnimator = nullptr;
-    ClickAction onClickGetButton;
+    /// Raised by a click on the get button. The manager of a run listens for as long as it lasts.
+    Event<MissionContent&> onClickGetButton;
 
-    /// Binds the get button to the row, for the run that calls it. The binding ends with the next Init or the row.
+    /// Binds the get button to the row. The binding ends with the next Init or with the row.
     void Init();
     void OnClickGetButton();
 
