@@ -123,7 +123,7 @@ TEST_F(LoginRewardTest, TheStreakWaitsOnItsLastDayForAnUntakenRewardAndShowsWhat
     for (const DailyRewardData& reward : RewardsOf(7)) expected.Add(reward);
     EXPECT_EQ(Claim(7), expected);
     for (int index = 0; index < 3; ++index) {
-        EXPECT_TRUE(IsActive(fmt::format("day7/rewards/reward{}/checkMarkObject", index)));
+        EXPECT_TRUE(IsActive(fmt::format("day7/checkMarkObjects/reward{}/checkMarkObject", index)));
     }
     EXPECT_TRUE(Stat().IsGetableDailyReward()) << "day 3 is still to be claimed";
 }

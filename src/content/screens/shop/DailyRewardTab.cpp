@@ -16,6 +16,10 @@ constexpr int LARGE_REWARDS = 3;
 constexpr Vector2 DAY_SIZE{268, 356};
 constexpr Vector2 LARGE_DAY_SIZE{844, 330};
 constexpr float CLAIM_HEIGHT = 96;
+/// Where a card's rewards are, between its heading and its claim button.
+constexpr Margins REWARD_ROOM{16, LIP + CLAIM_HEIGHT + 14, 16, 84};
+constexpr Vector2 LARGE_REWARD_SIZE{230, 120};
+constexpr float LARGE_REWARD_GAP = 24;
 
 /// An icon over its amount, or beside it where the room is wide and low.
 DailyRewardContentObject RewardPlace(Node parent, const std::string& name, const Vector2& size, bool beside = false) {
@@ -53,7 +57,7 @@ Node DayCard(IDailyRewardContent& view, int day, const Vector2& size, const Colo
     Caption(line, "dayText", std::to_string(day), 44).Sized({60, 56}).Aligned(Align::LEFT).Bind(view.dayText);
     line.Row(12);
 
-    const Node room = card.Child("rewards").Fill({16, LIP + CLAIM_HEIGHT + 14, 16, 84});
+    const Node room = card.Child("rewards").Fill(REWARD_ROOM);
     // Not reached yet: the day waits under a veil.
     Panel(card, "activeObject", {Vector3(WHITE), 0.55f}).Fill({0, LIP, 0, 0}).Hidden().Bind(view.activeObject);
     // Claimed: a darker veil, over which the check marks stand.
@@ -81,12 +85,16 @@ void LargeDay(Node page, DailyRewardUI& tab, int day) {
     const Node room = DayCard(view, day, LARGE_DAY_SIZE, ORANGE);
     Icon(card, "sparkleLeft", "sparkle").At(Align::TOP_LEFT, {18, -8}, {72, 72});
     Icon(card, "sparkleRight", "sparkle").At(Align::TOP_RIGHT, {-18, -8}, {72, 72});
+    // The marks stand over the veil of a claimed day, each on its reward.
+    const Node marks = card.Child("checkMarkObjects").Fill(REWARD_ROOM);
     for (int index = 0; index < LARGE_REWARDS; ++index) {
         const std::string name = "reward" + std::to_string(index);
-        view.dailyRewardContentObjects.push_back(RewardPlace(room, name, {230, 120}, /*beside=*/true));
-        view.checkMarkObjects.push_back(&CheckMark(room[name], "checkMarkObject").Object());
+        view.dailyRewardContentObjects.push_back(RewardPlace(room, name, LARGE_REWARD_SIZE, /*beside=*/true));
+        const Node place = marks.Child(name).Sized(LARGE_REWARD_SIZE);
+        view.checkMarkObjects.push_back(&CheckMark(place, "checkMarkObject").Object());
     }
-    room.Row(24);
+    room.Row(LARGE_REWARD_GAP);
+    marks.Row(LARGE_REWARD_GAP);
 }
 
 }  // namespace
