@@ -147,6 +147,7 @@ void MissionUIManager::SetupMissionEvent(DailyMissionType type) {
         case GetHuman: once(HUMAN_SPAWNED, bus.onHumanSpawned, this, &MissionUIManager::OnHumanSpawned); break;
         case IncomeUp: once(INCOME_UP, bus.onBatteryIncomeUpgrade, counter(IncomeUp)); break;
         case LaunchRocket:
+            // Heard after the hub, which brings the HUD button in when it is the first to set the flag.
             once(FIRE_ROCKET, bus.onFireRocket, [this] {
                 Saved().isMissionActivate = true;
                 CheckCountMission(LaunchRocket, 1);

@@ -31,7 +31,8 @@ TEST(ResourcesLoader, AFaultNamesItsFileAndKeyAndStopsTheStartBeforeAnySave) {
         {"generators", "/kinds/Bicycle/generatorFunc", "Other", R"("kinds.Bicycle.generatorFunc" must be one of)"},
         {"economy", "/upgradeInfo_AddHuman/upgradeRequireRateInfos/1/applyStartNum", 1, "[1].applyStartNum"},
         {"daily", "/missions/fixedMissionTypes/0", "Merge", R"("missions.fixedMissionTypes[0]" stands in the mission)"},
-        {"daily", "/missions/missionDatas/0/dailyMissionType", "Tap", R"("missions.missionDatas" has no mission GetHuman)"},
+        {"daily", "/missions/missionDatas/0/dailyMissionType", "Tap",
+         R"("missions.missionDatas" has no mission GetHuman)"},
         {"ranking", "/enemyNames/5", "Mika", R"(ranking.json: "enemyNames[5]" must be a new name)"},
     };
     const TempFolder assets;
