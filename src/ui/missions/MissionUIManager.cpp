@@ -23,12 +23,14 @@ namespace {
 constexpr int ORANGE_LEVEL_INDEX = 4;
 constexpr float GAUGE_PERIOD = 1;
 
+/// A count that an older record holds beyond its target, as one of a target that has since been lowered, shows as
+/// the target.
 std::string Progress(int current, int target) {
-    return fmt::format("{}/{}", current, target);
+    return fmt::format("{}/{}", std::min(current, target), target);
 }
 
 float Share(int current, int target) {
-    return target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1;
+    return target > 0 ? Clamp01(static_cast<float>(current) / static_cast<float>(target)) : 1;
 }
 
 void SaveRecord() {
