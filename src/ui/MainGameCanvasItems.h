@@ -93,6 +93,16 @@ struct MainGameCanvasItems : Attachment {
 
     class DailySpinButton* dailySpinButton = nullptr;
 
+    // The daily missions and the ranking
+
+    class MissionButton* missionButton = nullptr;
+    struct MissionUI* missionUI = nullptr;
+    class RankingOpenButton* rankingUIOpenButton = nullptr;
+    /// On the ranking button: the player's place.
+    Text* rankingText = nullptr;
+    class RankingUI* rankingUI = nullptr;
+    struct EditNameUI* editNameUI = nullptr;
+
     // The whole screen
 
     class Camera* tapEffectRenderCamera = nullptr;

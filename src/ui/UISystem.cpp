@@ -25,12 +25,15 @@
 #include "ui/counters/MoneyPerSecCountManager.h"
 #include "ui/counters/MoneyUIManager.h"
 #include "ui/counters/ScrewUIManager.h"
+#include "ui/dailyreward/DailyRewardUIManager.h"
 #include "ui/debug/DebugButtonsManager.h"
 #include "ui/frame/AButton.h"
 #include "ui/frame/IUseWindow.h"
 #include "ui/frame/Motion.h"
 #include "ui/loop/MapUIManager.h"
 #include "ui/loop/NextPlanetUIManager.h"
+#include "ui/missions/MissionUIManager.h"
+#include "ui/ranking/RankingUIManager.h"
 #include "ui/settings/SettingUIManager.h"
 #include "ui/shop/ExchangeDiamondUIManager.h"
 #include "ui/shop/GuerrillaPurchaseUIManager.h"
@@ -102,6 +105,11 @@ void UISystem::AddSubManagers() {
     AddSubManager<HumanLevelUpgradeUIManager>();
     AddSubManager<ExchangeDiamondUIManager>();
     AddSubManager<GuerrillaPurchaseUIManager>();
+
+    // Days and the ranking
+    AddSubManager<MissionUIManager>();
+    AddSubManager<DailyRewardUIManager>();
+    AddSubManager<RankingUIManager>();
 
     if (mainGameCanvas.debugButtons) AddSubManager<DebugButtonsManager>();
 }

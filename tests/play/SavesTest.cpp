@@ -182,6 +182,8 @@ TEST_F(SavesTest, LocksAdCountersAndAreaLevelsFollowTheRecordAndTheStage) {
 
 TEST_F(SavesTest, IncomeMovesThePlayerUpTheRanking) {
     basicSave.rankingDatas = {{"Rival", 1200}, {"Me", 1000, true}};
+    for (int rival = 2; rival < 99; ++rival)
+        basicSave.rankingDatas.push_back({fmt::format("R{}", rival), 1000 - rival});
     StartFromSave();
     Bus().onGetMoney(500, {});
     Bus().onConsumeMoney(1400);
@@ -190,7 +192,10 @@ TEST_F(SavesTest, IncomeMovesThePlayerUpTheRanking) {
 
     Play();
     EXPECT_EQ(Stat().money, 100);
-    EXPECT_THAT(BasicSaved().rankingDatas, ElementsAre(RankingData{"Champ", 1500, true}, RankingData{"Rival", 1200}));
+    const auto& ranking = BasicSaved().rankingDatas;
+    ASSERT_EQ(ranking.size(), 99u);
+    EXPECT_THAT(std::vector(ranking.begin(), ranking.begin() + 3),
+                ElementsAre(RankingData{"Champ", 1500, true}, RankingData{"Rival", 1200}, RankingData{"R2", 998}));
 }
 
 TEST_F(SavesTest, AStationGetsAFreshRecordInPlaceOfOneOfAnotherKindAndKeepsWhatItSaves) {

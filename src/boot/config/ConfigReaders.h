@@ -23,6 +23,8 @@ void ReadEconomyConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHudConfig(const ConfigNode& file, ResourcesData& data);
 void ReadShopConfig(const ConfigNode& file, ResourcesData& data);
 void ReadSpinConfig(const ConfigNode& file, ResourcesData& data);
+void ReadDailyConfig(const ConfigNode& file, ResourcesData& data);
+void ReadRankingConfig(const ConfigNode& file, ResourcesData& data);
 
 // Values that several files hold.
 

@@ -31,6 +31,8 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"planets", ReadPlanetsConfig},
     {"shop", ReadShopConfig},
     {"spin", ReadSpinConfig},
+    {"daily", ReadDailyConfig},
+    {"ranking", ReadRankingConfig},
 };
 
 }  // namespace

@@ -244,6 +244,11 @@ struct ResourcesData {
     /// The range of the top rival's money in a new game.
     int minInitMoney = 9800000;
     int maxInitMoney = 12000000;
+    /// The ranking's places, all of them but the player's held by rivals.
+    static constexpr int RANKING_PLACES = 99;
+    static constexpr int RANKING_RIVALS = RANKING_PLACES - 1;
+    /// At least as many as there are rivals, all different.
+    std::vector<std::string> enemyNames;
 
     // The daily spin
 

@@ -26,6 +26,10 @@ bool GameStat::IsGetableDailyReward() const {
     return false;
 }
 
+const std::vector<std::string>& GameStat::EnemyNames() {
+    return Resources().enemyNames;
+}
+
 bool GameStat::IsHumanMergeable(const WorkerComponent& worker) const {
     return IsHumanMergeable(*worker.owner->GetComponent<MergeAbleComponent>());
 }

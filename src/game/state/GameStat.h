@@ -169,6 +169,8 @@ struct GameStat {
     int GetCurrentRequireScrew() const;
     /// A log-in reward is waiting to be taken.
     bool IsGetableDailyReward() const;
+    /// The names that the ranking's rivals are given.
+    static const std::vector<std::string>& EnemyNames();
     bool IsHumanMergeable(const WorkerComponent& worker) const;
     bool IsHumanMergeable(const MergeAbleComponent& worker) const;
     /// The point lies within the current camera's picture.

@@ -33,6 +33,10 @@ TEST(ResourcesLoader, AFaultNamesItsFileAndKeyAndStopsTheStartBeforeAnySave) {
         {"shop", "/purchaseItems/human3.8/items/0/kind", "Hat", R"("purchaseItems.human3.8.items[0].kind" must be)"},
         {"shop", "/purchaseItems/human3.8/items/0/amount", 0, R"("purchaseItems.human3.8.items[0].amount" must be)"},
         {"shop", "/purchaseItems/hyperboost/items", Json::array(), R"("purchaseItems.hyperboost.items" must)"},
+        {"daily", "/missions/fixedMissionTypes/0", "Merge", R"("missions.fixedMissionTypes[0]" stands in the mission)"},
+        {"daily", "/missions/missionDatas/0/dailyMissionType", "Tap",
+         R"("missions.missionDatas" has no mission GetHuman)"},
+        {"ranking", "/enemyNames/5", "Mika", R"(ranking.json: "enemyNames[5]" must be a new name)"},
     };
     const TempFolder assets;
     const TempFolder dataFolder;

@@ -8,6 +8,8 @@
 #include "content/screens/hud/Slots.h"
 #include "content/screens/loop/MapScreens.h"
 #include "content/screens/loop/NextPlanetWindow.h"
+#include "content/screens/missions/MissionWindow.h"
+#include "content/screens/ranking/RankingWindow.h"
 #include "content/screens/settings/SettingsWindow.h"
 #include "content/screens/shop/ShopWindow.h"
 #include "content/screens/spin/DailySpinScreens.h"
@@ -71,6 +73,8 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildMapScreens(hud);
     BuildShopWindow(hud);
     BuildDailySpinScreens(hud);
+    BuildMissionWindow(hud);
+    BuildRankingWindow(hud);
 
     // What may come up over any other window
     BuildSettingsWindow(hud);
