@@ -77,6 +77,7 @@ struct MainGameCanvasItems : Attachment {
     // The shop, with its skins and log-in rewards
 
     struct ShopUI* shopUI = nullptr;
+    struct NewSkinGetUI* newSkinGetUI = nullptr;
 
     // The way to the next planet
 

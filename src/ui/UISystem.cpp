@@ -32,6 +32,7 @@
 #include "ui/loop/MapUIManager.h"
 #include "ui/loop/NextPlanetUIManager.h"
 #include "ui/settings/SettingUIManager.h"
+#include "ui/skins/SkinShopUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
 
@@ -88,6 +89,7 @@ void UISystem::AddSubManagers() {
     // Rewards
     AddSubManager<MapUIManager>();
     AddSubManager<GetDiamondEffectManager>();
+    AddSubManager<SkinShopUIManager>();
 
     if (mainGameCanvas.debugButtons) AddSubManager<DebugButtonsManager>();
 }

@@ -21,6 +21,7 @@ void ReadHumansConfig(const ConfigNode& file, ResourcesData& data);
 void ReadGeneratorsConfig(const ConfigNode& file, ResourcesData& data);
 void ReadEconomyConfig(const ConfigNode& file, ResourcesData& data);
 void ReadHudConfig(const ConfigNode& file, ResourcesData& data);
+void ReadSkinsConfig(const ConfigNode& file, ResourcesData& data);
 
 // Values that several files hold.
 
