@@ -38,11 +38,11 @@ Shape Scalp(float fromHeight, float gap, int sides = 14) {
 // Head
 
 Shape Cap() {
-    const Shape crown = Scalp(-0.075f, 0.012f).Painted(BLUE);
+    const Shape crown = Scalp(-0.075f, 0.012f).Painted(RED);
     const Shape brim = Cylinder(0.11f, 0.016f, 0.006f, 16).Scaled({1.15f, 1, 1}).At(0, -0.07f, 0.16f).Turned(8, 0, 0);
     const Shape button = Sphere(0.022f, 6).At(0, 0.015f, 0);
     const Shape patch = Disc(0.035f, 10).Turned(90 - 35, 0, 0).At(0, -0.025f, 0.175f);
-    return crown + brim.Painted(Darker(BLUE, 0.2f)) + button.Painted(WHITE) + patch.Painted(YELLOW);
+    return crown + brim.Painted(Darker(RED, 0.15f)) + button.Painted(WHITE) + patch.Painted(WHITE);
 }
 
 Shape TopHat() {
@@ -95,7 +95,7 @@ Shape VikingHelmet() {
     Shape horn = Lathe({{0.045f, 0}, {0.038f, 0.07f}, {0.024f, 0.13f}, {0, 0.19f}}, 8).With([](Vertex& vertex) {
         vertex.position.x += 2.5f * vertex.position.y * vertex.position.y;
     });
-    horn = horn.Painted(SAND).Turned(0, 0, -70).At(0.165f, -0.07f, 0);
+    horn = horn.Painted(SAND).Turned(0, 0, -48).At(0.15f, -0.045f, 0);
     return dome + rim + spine.Painted(COIN) + horn.Mirrored();
 }
 
@@ -166,8 +166,8 @@ Shape Cape() {
         const float drop = row / 3.f;
         const float across = (column - 3) / 3.f;
         const float width = Lerp(0.16f, 0.3f, drop);
-        const Vector3 position{across * width, 0.1f - 0.58f * drop,
-                               -0.03f - 0.08f * drop - 0.05f * (1 - across * across) * drop};
+        const Vector3 position{across * width, 0.1f - 0.4f * drop,
+                               -0.03f - 0.16f * drop * drop - 0.06f * (1 - across * across) * drop};
         return Vertex{position, glm::normalize(Vector3(across * 0.3f, 0.3f, -1))};
     });
     Shape lining = cloth.With([](Vertex& vertex) { vertex.normal *= -1; });
@@ -185,9 +185,9 @@ struct SkinArt {
 };
 
 constexpr SkinArt SKIN_ARTS[] = {
-    {"cap", Cap, R"(<path fill="#4FA8FF" d="M26 78Q24 34 64 30Q104 34 102 78Z"/>
-<path fill="#3D86D9" d="M60 78H120Q118 92 96 92H60Z"/><circle fill="#F7F9FC" cx="64" cy="28" r="6"/>
-<circle fill="#FFD63A" cx="64" cy="58" r="9"/>)"},
+    {"cap", Cap, R"(<path fill="#FF5A5F" d="M26 78Q24 34 64 30Q104 34 102 78Z"/>
+<path fill="#DC4E58" d="M60 78H120Q118 92 96 92H60Z"/><circle fill="#F7F9FC" cx="64" cy="28" r="6"/>
+<circle fill="#F7F9FC" cx="64" cy="58" r="9"/>)"},
     {"topHat", TopHat, R"(<path fill="#2B3557" stroke="#F7F9FC" stroke-width="0" d="M40 88V26Q64 18 88 26V88Z"/>
 <path fill="none" d="M40 88V26Q64 18 88 26V88"/><rect fill="#FF5A5F" x="40" y="70" width="48" height="14"/>
 <rect fill="#2B3557" x="14" y="84" width="100" height="14" rx="7"/>)"},
