@@ -79,6 +79,7 @@ void SkinShopUIManager::SetupSkinButtonList(ShopContent_Skin& view) {
     for (const WearingPointType* point : Resources().wearingPoints) {
         SkinButton& button = MakeSkinButton(view);
         view.nullButtons.Add(point, &button);
+        button.Object().name = "skinOffButton_" + point->pointName;
         SetupSkinButton(nullptr, button);
         SkinButtonSetInteractive(nullptr, button, false, WornAt(*point) == nullptr);
     }
