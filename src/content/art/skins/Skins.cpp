@@ -223,9 +223,11 @@ C110 62 100 72 92 70Z"/><rect fill="#F7F9FC" x="36" y="66" width="56" height="36
 <path fill="#FF6FA8" d="M60 70Q20 74 28 108Q44 118 60 80ZM68 70Q108 74 100 108Q84 118 68 80Z"/>
 <g fill="#FFD63A" stroke="none"><circle cx="28" cy="32" r="7"/><circle cx="100" cy="32" r="7"/></g>
 <rect fill="#2B3557" x="58" y="46" width="12" height="52" rx="6"/>)"},
-    {"cape", Cape, R"(<path fill="#3B6BFF" d="M40 22H88L112 114Q64 124 16 114Z"/>
-<path fill="none" stroke="#D94E58" stroke-width="6" d="M22 110Q64 118 106 110"/>
-<rect fill="#3B6BFF" x="34" y="14" width="60" height="16" rx="8"/><g fill="#FFC933"><circle cx="40" cy="22" r="8"/><circle cx="88" cy="22" r="8"/></g>)"},
+    {"cape", Cape,
+     R"(<path fill="#D94E58" d="M26 96 20 110Q30 102 42 112Q52 102 64 114Q76 102 86 112Q98 102 108 110L102 96Z"/>
+<path fill="#3B6BFF" d="M42 20Q64 30 86 20L104 100Q96 92 86 102Q76 92 64 104Q52 92 42 102Q32 92 24 100Z"/>
+<path fill="none" stroke-width="4" d="M54 36 48 92M74 36 80 92"/><path fill="#3B6BFF" d="M36 16Q64 30 92 16V26Q64 40 36 26Z"/>
+<g fill="#FFC933"><circle cx="40" cy="22" r="8"/><circle cx="88" cy="22" r="8"/></g>)"},
 };
 
 constexpr std::string_view FRAME =
