@@ -53,7 +53,7 @@ void StickManIconCreator::StartCreateIcon() {
 
 void StickManIconCreator::Wear(const SkinData* skin) {
     for (const auto& [pointName, renderer] : wornSkins) {
-        const bool worn = skin && skin->wearingPointType->pointName == pointName;
+        const bool worn = skin && skin->wearingPointType && skin->wearingPointType->pointName == pointName;
         renderer->SetEnabled(worn);
         if (!worn) continue;
         renderer->mesh = skin->mesh;
