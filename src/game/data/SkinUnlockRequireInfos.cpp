@@ -36,8 +36,10 @@ void SkinUnlockRequireInfo_Ads::Unlock(SkinUnlockRequireView& skinButton, GameSt
     const auto countAd = [this, &skinButton, unlockedCallBack] {
         requireAdsCount = std::max(requireAdsCount - 1, 0);
         Saved().rewardAdsCounter[identifyName] = requireAdsCount;
+        // The last count is written with the unlock, in the callback's save.
+        if (requireAdsCount <= 0) return unlockedCallBack();
         Singleton::Instance().Save();
-        requireAdsCount <= 0 ? unlockedCallBack() : SetInformation(skinButton, false);
+        SetInformation(skinButton, false);
     };
     gameEvent.onPlayRewardAd(countAd, RewardAdsType::UnlockObject);
 }

@@ -5,6 +5,7 @@
 #include "framework/ecs/EntityManager.h"
 #include "framework/util/Lists.h"
 #include "game/components/HumanComponents.h"
+#include "game/data/SkinUnlockRequireInfos.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
@@ -76,7 +77,18 @@ void SkinControllSystem::SkinUnlock(const SkinData& skinData) {
         Singleton::Instance().Save();
         gameEvent->onSkinUnlocked(skinData);
     };
-    button->skinUnlockRequireInfo.data->Unlock(*button, *gameStat, *gameEvent, unlocked);
+    ASkinUnlockRequireInfo& requirement = *button->skinUnlockRequireInfo.data;
+    if (requirement.RequireTypeName() != SkinUnlockRequireInfo_LoopDiamond::TYPE_NAME) {
+        return requirement.Unlock(*button, *gameStat, *gameEvent, unlocked);
+    }
+    // Diamonds are saved as they are paid, at once: with the skin marked first, that one write holds both.
+    bool isPaid = false;
+    Saved().skinUnlockInfos[skinData.skinName] = true;
+    requirement.Unlock(*button, *gameStat, *gameEvent, [&] {
+        isPaid = true;
+        unlocked();
+    });
+    if (!isPaid) Saved().skinUnlockInfos[skinData.skinName] = false;
 }
 
 void SkinControllSystem::ChangeSkinData(const WearingPointType& wearingPointType, const SkinData* skinData) {

@@ -129,9 +129,11 @@ void SkinShopUIManager::SkinButtonSetInteractive(const SkinData* skinData, SkinB
 void SkinShopUIManager::Load_SkinUnlockForAdsCounterSaveData(const SkinData& skinData, SkinButton& skinButton) {
     auto* ads = dynamic_cast<SkinUnlockRequireInfo_Ads*>(skinButton.skinUnlockRequireInfo.data.get());
     if (!ads) return;
-    const auto& configured = static_cast<const SkinUnlockRequireInfo_Ads&>(*skinData.skinUnlockRequireInfo.data);
-    Saved().rewardAdsCounter.Add(skinData.skinName, configured.requireAdsCount);
-    ads->requireAdsCount = Saved().rewardAdsCounter[skinData.skinName];
+    const int configured = ads->requireAdsCount;
+    auto& counters = Saved().rewardAdsCounter;
+    // A saved count above the configured one is from a dearer past.
+    ads->requireAdsCount = std::min(counters.ValueOr(skinData.skinName, configured), configured);
+    counters[skinData.skinName] = ads->requireAdsCount;
     ads->identifyName = skinData.skinName;
 }
 

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Text.h"
@@ -153,6 +156,29 @@ TEST_F(SkinsTest, AChoiceTakingOffAndAnAdCountOutliveARestart) {
     EXPECT_THAT(WornByAll("back"), Each(""));
     OpenTab();
     EXPECT_EQ(ButtonOf("jetpack").requireAdsCountText->GetText(), "2");
+}
+
+TEST_F(SkinsTest, AKillAtAnyWriteOfAnUnlockKeepsThePriceAndTheSkinTogether) {
+    save.loopData.loopDiamond2 = 5;
+    save.rewardAdsCounter.Add("partyHat", 1);
+    StartFromSave();
+    std::vector<SaveData> writes;
+    Engine::Current().preferences.onFlushed.Add([&] {
+        const auto file = nlohmann::json::parse(*ReadFile(dataFolder.path / "preferences.json"));
+        writes.push_back(SaveDataFormatter::Deserialize(file["GameSave"].get<std::string>()));
+    });
+    OpenTab();
+    Tap("skinButton_cap");
+    CloseNewSkinWindow();
+    Tap("skinButton_partyHat");
+    WatchAd();
+    ASSERT_TRUE(IsUnlocked("cap") && IsUnlocked("partyHat"));
+
+    ASSERT_FALSE(writes.empty());
+    for (SaveData& written : writes) {
+        EXPECT_EQ(written.skinUnlockInfos["cap"], written.loopData.loopDiamond2 == 5 - 3);
+        EXPECT_EQ(written.skinUnlockInfos["partyHat"], written.rewardAdsCounter["partyHat"] == 0);
+    }
 }
 
 TEST_F(SkinsTest, ALockedSkinIsUsableOnceItsPriceCanBePaid) {
