@@ -9,6 +9,7 @@
 #include "game/data/PurchaseRewardItem_Skin.h"
 #include "game/world/AreaInfo.h"
 #include "game/world/GameEnvironment.h"
+#include "game/world/Layers.h"
 #include "game/world/StageMap.h"
 #include "support/WorkshopTest.h"
 #include "ui/MainGameCanvasItems.h"
@@ -179,6 +180,32 @@ TEST_F(SkinsTest, AKillAtAnyWriteOfAnUnlockKeepsThePriceAndTheSkinTogether) {
         EXPECT_EQ(written.skinUnlockInfos["cap"], written.loopData.loopDiamond2 == 5 - 3);
         EXPECT_EQ(written.skinUnlockInfos["partyHat"], written.rewardAdsCounter["partyHat"] == 0);
     }
+}
+
+TEST_F(SkinsTest, ASkinIsDrawnWithTheWorldOnASeatAndOverItOnTheTray) {
+    save.wearingSkins.Add(0, "cap");
+    save.existHumanInfos = {{0}, {0, FIRST_GENERATOR}};
+    StartFromSave();
+    const auto layerOf = [](const WorkerComponent& human) {
+        const auto& points = human.owner->GetComponent<SkinWearerComponent>()->equipSkinInfos;
+        return points.elementList.front().value.meshRenderer->Object().layer;
+    };
+    const auto seated = [] {
+        std::vector<bool> seats;
+        for (const WorkerComponent* human : Humans()) seats.push_back(human->targetPowerGenerator != nullptr);
+        return seats;
+    };
+    ASSERT_THAT(seated(), ElementsAre(false, true));
+    EXPECT_EQ(layerOf(*Humans()[0]), Layers::HUMAN_ON_MERGE_AREA);
+    EXPECT_EQ(layerOf(*Humans()[1]), Layers::HUMAN);
+
+    Drag("human:1", "270,250");
+    Wait(1);
+    Drag("human:0", FIRST_GENERATOR);
+    Wait(1);
+    ASSERT_THAT(seated(), ElementsAre(true, false));
+    EXPECT_EQ(layerOf(*Humans()[0]), Layers::HUMAN);
+    EXPECT_EQ(layerOf(*Humans()[1]), Layers::HUMAN_ON_MERGE_AREA);
 }
 
 TEST_F(SkinsTest, ALockedSkinIsUsableOnceItsPriceCanBePaid) {
