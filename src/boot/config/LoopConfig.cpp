@@ -1,20 +1,8 @@
 #include "boot/config/ConfigReaders.h"
 #include "game/data/LoopRewardInfos.h"
-#include "game/data/SkinUnlockRequireInfos.h"
 
 namespace stickworks {
 namespace {
-
-/// A skin that is won on the map, so that taking it costs nothing.
-const SkinData& ReadMapSkin(const ConfigNode& node, const ResourcesData& data) {
-    std::vector<std::string> names;
-    for (const SkinData* skin : data.skinDatas) names.push_back(skin->skinName);
-    const SkinData& skin = *data.skinDatas[node.OneOf(names)];
-    if (skin.skinUnlockRequireInfo.data->RequireTypeName() != SkinUnlockRequireInfo_MapResult::TYPE_NAME) {
-        node.Fail("is a skin that is not won on the map");
-    }
-    return skin;
-}
 
 std::shared_ptr<const ALoopRewardInfo> ReadLoopReward(const ConfigNode& node, const ResourcesData& data) {
     constexpr int MOST_HUMANS = 100;

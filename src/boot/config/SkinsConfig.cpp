@@ -38,6 +38,20 @@ SkinData ReadSkin(const ConfigNode& node, const ResourcesData& data) {
 
 }  // namespace
 
+const SkinData& ReadSkinName(const ConfigNode& node, const ResourcesData& data) {
+    std::vector<std::string> names;
+    for (const SkinData* skin : data.skinDatas) names.push_back(skin->skinName);
+    return *data.skinDatas[node.OneOf(names)];
+}
+
+const SkinData& ReadMapSkin(const ConfigNode& node, const ResourcesData& data) {
+    const SkinData& skin = ReadSkinName(node, data);
+    if (skin.skinUnlockRequireInfo.data->RequireTypeName() != SkinUnlockRequireInfo_MapResult::TYPE_NAME) {
+        node.Fail("is a skin that is not won on the map");
+    }
+    return skin;
+}
+
 void ReadSkinsConfig(const ConfigNode& file, ResourcesData& data) {
     data.emptyButtonSprite = file["emptyButtonSprite"].AsAsset<Sprite>();
     for (const ConfigNode& point : file["wearingPoints"].Items(1)) {

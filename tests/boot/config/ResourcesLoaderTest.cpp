@@ -30,6 +30,10 @@ TEST(ResourcesLoader, AFaultNamesItsFileAndKeyAndStopsTheStartBeforeAnySave) {
         {"humans", "/onlyHuman/1", "Humans", R"("onlyHuman[1]" must be one of)"},
         {"generators", "/kinds/Bicycle/generatorFunc", "Other", R"("kinds.Bicycle.generatorFunc" must be one of)"},
         {"economy", "/upgradeInfo_AddHuman/upgradeRequireRateInfos/1/applyStartNum", 1, "[1].applyStartNum"},
+        {"skins", "/skins/0/point", "feet", R"(skins.json: "skins[0].point" must be one of)"},
+        {"skins", "/skins/1/skinName", "cap", R"("skins[1].skinName" is the name of an earlier skin)"},
+        {"skins", "/skins/2/require/kind", "Gold", R"("skins[2].require.kind" is no way to unlock a skin)"},
+        {"loop", "/loopRewardData/loopRewardInfos/3/skin", "cap", "is a skin that is not won on the map"},
     };
     const TempFolder assets;
     const TempFolder dataFolder;
