@@ -23,9 +23,19 @@
 #include "rules/feedback/TapEffectSystem.h"
 #include "rules/merging/MergeSystem.h"
 #include "rules/purchasing/PurchasingManageSystem.h"
+#include "rules/skins/SkinControllSystem.h"
 #include "ui/AllCanvases.h"
+#include "ui/MainGameCanvasItems.h"
+#include "ui/shop/ShopUI.h"
 
 namespace stickworks {
+namespace {
+
+ShopContent_Skin* SkinShopTabOf(const MainGameCanvasItems& items) {
+    return items.shopUI ? items.shopUI->skinShopUI : nullptr;
+}
+
+}  // namespace
 
 SystemList GameSystems::ListForNewRun() {
     SystemList list;
@@ -55,6 +65,7 @@ SystemList GameSystems::ListForNewRun() {
     list.AddSingle(balloonWorkerEffectSystem);
     list.Add<RowerSystem>();
     list.Add<FillMeterSystem>();
+    list.Add<SkinControllSystem>(SkinShopTabOf(*main.canvases->mainGameCanvas));
 
     // What shows or follows the outcome.
     list.AddSingle(uiSystem);

@@ -4,12 +4,14 @@
 #include "content/MainScene.h"
 #include "content/art/Parts.h"
 #include "content/art/Sounds.h"
+#include "content/art/skins/Skins.h"
 #include "content/art/stickman/StickMan.h"
 #include "content/map/PlanetMap.h"
 #include "content/screens/hud/GainEffects.h"
 #include "content/screens/shop/BundleIcons.h"
 #include "content/screens/shop/Offers.h"
 #include "content/spin/SpinCourse.h"
+#include "content/screens/shop/SkinShopTab.h"
 #include "content/stage/Stage.h"
 #include "content/templates/Batteries.h"
 #include "content/templates/Feedback.h"
@@ -25,6 +27,7 @@ void DefineContent(Catalog& catalog) {
     DefineResourcesData(catalog);
     DefineSounds(catalog);
     DefineStickMan(catalog);
+    DefineSkins(catalog);
     DefineBatteries(catalog);
     DefineStationParts(catalog);
     DefineStage(catalog);
@@ -36,6 +39,7 @@ void DefineContent(Catalog& catalog) {
     screens::DefineGainEffects(catalog);
     screens::DefineOfferPreview(catalog);
     screens::DefineBundleIcons(catalog);
+    screens::DefineSkinButton(catalog);
     DefineTemplate(catalog, GDPRChecker::DIALOG_TEMPLATE, [](Part root) { root.Add<GDPRDialogManager>(); });
     DefineTemplate(catalog, "Main", [](Part root) { BuildMainScene(root.Object()); });
 }

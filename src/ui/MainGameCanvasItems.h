@@ -83,6 +83,7 @@ struct MainGameCanvasItems : Attachment {
     class BoostPopUpUI* boostPopUpUI = nullptr;
     class GetHumanPopUpButton* getHumanPopUpButton = nullptr;
     class NoAdsPopUpButton* noAdsPopUpButton = nullptr;
+    struct NewSkinGetUI* newSkinGetUI = nullptr;
 
     // The way to the next planet
 

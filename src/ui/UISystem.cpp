@@ -41,6 +41,7 @@
 #include "ui/shop/PurchaseUIManager.h"
 #include "ui/shop/ShopUIManager.h"
 #include "ui/spin/DailySpinUIManager.h"
+#include "ui/skins/SkinShopUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
 
@@ -98,6 +99,7 @@ void UISystem::AddSubManagers() {
     // Rewards
     AddSubManager<MapUIManager>();
     AddSubManager<GetDiamondEffectManager>();
+    AddSubManager<SkinShopUIManager>();
 
     // The shop and its offers
     AddSubManager<ShopUIManager>();

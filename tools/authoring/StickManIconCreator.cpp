@@ -7,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "game/data/ShopData.h"
 
 namespace stickworks {
 namespace {
@@ -22,6 +23,9 @@ StickManIconCreator::StickManIconCreator(Studio& studio, Painter& painter) : stu
     const StickMan figure = BuildStickMan(set.Child("figure").Turned(0, 165, 0).Object(), 0);
     figure.animator->SetEnabled(false);
     stickMansRenderer = figure.renderer;
+    for (const auto& [pointName, anchor] : {std::pair("head", figure.headTop), std::pair("back", figure.back)}) {
+        wornSkins.emplace_back(pointName, &Part(anchor->Object()).Child("skin").Add<Renderer>());
+    }
 
     auto& camera = set.Child("camera").At(0, 1.5f, -5).Turned(9.5f, 0, 0).Add<Camera>();
     camera.fieldOfView = 17;
@@ -37,10 +41,27 @@ StickManIconCreator::StickManIconCreator(Studio& studio, Painter& painter) : stu
 
 void StickManIconCreator::StartCreateIcon() {
     skinImage->SetEnabled(isSkinCapture);
+    Wear(nullptr);
     if (!isSkinCapture) return CaptureLevels(fileName);
     for (std::size_t skin = 0; skin < captureSkinDatas.size(); ++skin) {
         skinImage->sprite = captureSkinDatas[skin]->sprite;
+        Wear(captureSkinDatas[skin]);
         CaptureLevels(fileName + captureSkinNameTailList[skin] + ".");
+    }
+    Wear(nullptr);
+}
+
+void StickManIconCreator::Wear(const SkinData* skin) {
+    for (const auto& [pointName, renderer] : wornSkins) {
+        const bool worn = skin && skin->wearingPointType && skin->wearingPointType->pointName == pointName;
+        renderer->SetEnabled(worn);
+        if (!worn) continue;
+        renderer->mesh = skin->mesh;
+        renderer->materials = skin->materials;
+        Transform& placement = renderer->GetTransform();
+        placement.SetLocalPosition(skin->localPosition);
+        placement.SetLocalRotation(skin->localRotation);
+        placement.SetLocalScale(skin->localScale);
     }
 }
 

@@ -36,12 +36,16 @@ public:
 
 private:
     void CaptureLevels(const std::string& prefix);
+    /// Puts the skin on the figure, or takes every skin off for none.
+    void Wear(const SkinData* skin);
 
     Studio& studio;
     Painter& painter;
     RenderTextureRef renderTexture = std::make_shared<RenderTexture>();
     Renderer* stickMansRenderer = nullptr;
     Image* skinImage = nullptr;
+    /// Where the figure wears a skin, by the name of the wearing point.
+    std::vector<std::pair<std::string, Renderer*>> wornSkins;
 };
 
 }  // namespace stickworks

@@ -25,6 +25,7 @@ void ReadShopConfig(const ConfigNode& file, ResourcesData& data);
 void ReadSpinConfig(const ConfigNode& file, ResourcesData& data);
 void ReadDailyConfig(const ConfigNode& file, ResourcesData& data);
 void ReadRankingConfig(const ConfigNode& file, ResourcesData& data);
+void ReadSkinsConfig(const ConfigNode& file, ResourcesData& data);
 
 // Values that several files hold.
 
@@ -34,6 +35,10 @@ LayerMask ReadLayerMask(const ConfigNode& node);
 UpgradeInfo ReadUpgradeInfo(const ConfigNode& node, std::string identifyName);
 /// A level's index, counted from 0.
 const MergeAbleCharacterType* ReadHumanLevel(const ConfigNode& node, const ResourcesData& data);
+/// A skin by its name, of a file read after skins.json.
+const SkinData& ReadSkinName(const ConfigNode& node, const ResourcesData& data);
+/// The same, for a skin that is a planet's reward, so that taking it costs nothing.
+const SkinData& ReadMapSkin(const ConfigNode& node, const ResourcesData& data);
 /// A list of at least so many amounts, none of them negative.
 std::vector<int> ReadAmounts(const ConfigNode& node, std::size_t atLeast = 1);
 

@@ -11,6 +11,8 @@ std::shared_ptr<const ALoopRewardInfo> ReadLoopReward(const ConfigNode& node, co
         return std::make_shared<LoopRewardInfo_Money>(node["amount"].Int(1));
     if (kind == LoopRewardInfo_LoopDiamond::rewardTypeName)
         return std::make_shared<LoopRewardInfo_LoopDiamond>(node["amount"].Int(1));
+    if (kind == LoopRewardInfo_Skin::rewardTypeName)
+        return std::make_shared<LoopRewardInfo_Skin>(ReadMapSkin(node["skin"], data));
     if (kind != LoopRewardInfo_Human::rewardTypeName) node["kind"].Fail("is no kind of planet reward");
     return std::make_shared<LoopRewardInfo_Human>(ReadHumanLevel(node["level"], data),
                                                   node["amount"].Int(1, MOST_HUMANS));

@@ -26,6 +26,7 @@ constexpr ConfigFile CONFIG_FILES[] = {
     {"stations", ReadStationsConfig},
     {"ship", ReadShipConfig},
     {"humanGenerator", ReadHumanGeneratorConfig},
+    {"skins", ReadSkinsConfig},
     {"loop", ReadLoopConfig},
     // clang-format on
     {"planets", ReadPlanetsConfig},

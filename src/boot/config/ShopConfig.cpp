@@ -1,4 +1,5 @@
 #include "boot/config/ConfigReaders.h"
+#include "game/data/PurchaseRewardItem_Skin.h"
 #include "game/data/PurchaseRewardItems.h"
 
 namespace stickworks {
@@ -33,6 +34,10 @@ std::shared_ptr<const APurchaseRewardItemData> ReadRemoveAds(const ConfigNode&, 
     return std::make_shared<PurchaseRewardItem_RemoveAds>();
 }
 
+std::shared_ptr<const APurchaseRewardItemData> ReadSkinItem(const ConfigNode& node, const ResourcesData& data) {
+    return std::make_shared<PurchaseRewardItem_Skin>(ReadSkinName(node["skin"], data));
+}
+
 /// By the "kind" of an item.
 constexpr auto ITEM_READERS = std::to_array<std::pair<std::string_view, ItemReader>>({
     {"Money", ReadAmountItem<PurchaseRewardItem_Money>},
@@ -42,6 +47,7 @@ constexpr auto ITEM_READERS = std::to_array<std::pair<std::string_view, ItemRead
     {"MaxLevelPlus1Human", ReadBestHumans},
     {"HyperBoost", ReadHyperBoost},
     {"RemoveAds", ReadRemoveAds},
+    {"Skin", ReadSkinItem},
 });
 
 PurchasingDataList ReadBundle(const ConfigNode& node, const ResourcesData& data) {

@@ -2,11 +2,13 @@
 
 #include "content/art/Parts.h"
 #include "content/art/stickman/StickMan.h"
+#include "engine/core/FatalError.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/ecs/EntityComponent.h"
 #include "framework/runtime/Listeners.h"
 #include "game/components/EffectComponents.h"
+#include "game/components/HumanComponents.h"
 #include "game/state/Singleton.h"
 #include "game/world/Layers.h"
 #include "production/workers/PutablePoint_Human.h"
@@ -33,6 +35,23 @@ ParticleSettings Healing() {
             .shape = Particle::Shape::Star};
 }
 
+/// Where each wearing point of the configuration sits on him, by its name.
+Transform& AnchorOf(const StickMan& body, const std::string& pointName) {
+    if (pointName == "head") return *body.headTop;
+    if (pointName == "back") return *body.back;
+    throw FatalError("A stick-man has no wearing point \"{}\".", pointName);
+}
+
+/// Hidden until a skin is put on.
+void AddWearingPoints(const StickMan& body, SkinWearerComponent& wearer) {
+    for (const WearingPointType* point : Resources().wearingPoints) {
+        const Part skin = Part(AnchorOf(body, point->pointName).Object()).Child("skin." + point->pointName).Hidden();
+        auto& renderer = skin.Add<Renderer>();
+        renderer.SetEnabled(false);
+        wearer.equipSkinInfos.Add(point, {.transform = &skin.GetTransform(), .meshRenderer = &renderer});
+    }
+}
+
 void BuildHuman(Part root, int level) {
     const MergeAbleCharacterType& type = *Resources().stickManMergeAbleTypes[level];
     const StickMan body = BuildStickMan(root.OnLayer(Layers::HUMAN_ON_MERGE_AREA).Object(), level);
@@ -57,7 +76,7 @@ void BuildHuman(Part root, int level) {
     mergeAble.type = &type;
     // Or a human could be merged onto only after he had been lifted once.
     mergeAble.mergeAble = true;
-    entity.Add<SkinWearerComponent>();
+    AddWearingPoints(body, entity.Add<SkinWearerComponent>());
 }
 
 void BuildMergeEffect(Part root) {

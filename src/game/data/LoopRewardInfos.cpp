@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "game/data/ShopData.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
 #include "game/state/ShortAmount.h"
@@ -34,6 +35,23 @@ void LoopRewardInfo_Human::GetReward(GameStat& gameStat, GameEvent&) const {
 void LoopRewardInfo_Human::SetInformation(Image& icon, Text& text) const {
     icon.sprite = getType->iconTexture;
     text.SetText(std::to_string(getAmount));
+}
+
+const LoopRewardDataElement* LoopRewardData::RewardOfSkin(const SkinData& skin) const {
+    for (const LoopRewardDataElement& reward : loopRewardInfos) {
+        const auto* skinReward = dynamic_cast<const LoopRewardInfo_Skin*>(reward.loopRewardInfo.get());
+        if (skinReward && &skinReward->getSkin == &skin) return &reward;
+    }
+    return nullptr;
+}
+
+void LoopRewardInfo_Skin::GetReward(GameStat&, GameEvent& gameEvent) const {
+    gameEvent.onSkinUnlock(getSkin);
+}
+
+void LoopRewardInfo_Skin::SetInformation(Image& icon, Text& text) const {
+    icon.sprite = getSkin.sprite;
+    text.Object().SetActive(false);
 }
 
 }  // namespace stickworks

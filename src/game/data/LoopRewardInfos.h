@@ -10,6 +10,7 @@ class Text;
 struct GameEvent;
 struct GameStat;
 struct MergeAbleCharacterType;
+struct SkinData;
 
 class ALoopRewardInfo {
 public:
@@ -57,6 +58,19 @@ public:
 
     const MergeAbleCharacterType* const getType;
     const int getAmount;
+};
+
+/// A skin that is unlocked at once, and not put on.
+class LoopRewardInfo_Skin : public ALoopRewardInfo {
+public:
+    static constexpr std::string_view rewardTypeName = "Skin";
+
+    explicit LoopRewardInfo_Skin(const SkinData& getSkin) : getSkin(getSkin) {}
+
+    void GetReward(GameStat& gameStat, GameEvent& gameEvent) const override;
+    void SetInformation(Image& icon, Text& text) const override;
+
+    const SkinData& getSkin;
 };
 
 }  // namespace stickworks

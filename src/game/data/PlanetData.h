@@ -11,6 +11,7 @@ namespace stickworks {
 
 class ALoopRewardInfo;
 class Template;
+struct SkinData;
 
 /// The look of one planet. The planets come round again after the last.
 struct PlanetData {
@@ -49,6 +50,9 @@ struct LoopRewardData {
         const auto found = std::ranges::find(loopRewardInfos, planetIndex + 1, &LoopRewardDataElement::getLoopIndex);
         return found == loopRewardInfos.end() ? nullptr : found->loopRewardInfo.get();
     }
+
+    /// The planet reward that is this skin, or null.
+    const LoopRewardDataElement* RewardOfSkin(const SkinData& skin) const;
 
     int GetDiamondAmountFromCurrentLoopCount(int index) const {
         std::size_t step = 0;

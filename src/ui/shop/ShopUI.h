@@ -10,15 +10,15 @@ struct DailyRewardUI;
 struct ShopContent_HumanLevelUpgrade;
 struct ShopContent_HumanProduct;
 struct ShopContent_NoAds;
+struct ShopContent_Skin;
 struct ShopTabs;
-struct SkinShopUI;
 
 /// The shop window. Its pages are tabs: the bundles with the human level upgrade, the skins, and the log-in rewards.
 /// Each page's view is made by the feature that runs it.
 struct ShopUI : Attachment {
     DailyRewardUI* dailyRewardUI = nullptr;
     ShopContent_HumanLevelUpgrade* humanMaxLevelUpgradeUI = nullptr;
-    SkinShopUI* skinShopUI = nullptr;
+    ShopContent_Skin* skinShopUI = nullptr;
     /// Hides the window with every other binding of its click.
     Button* closeButton = nullptr;
     Text* loopDiamondText = nullptr;

@@ -3,6 +3,8 @@
 #include "framework/ecs/EntityManager.h"
 #include "framework/util/Lists.h"
 #include "game/components/StationComponents.h"
+#include "game/data/ShopData.h"
+#include "game/data/SkinUnlockRequireInfos.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
@@ -71,8 +73,8 @@ void ShopUIManager::OnCloseShopWindow() {
 }
 
 void ShopUIManager::ExclamationIconSetInteractive() {
-    const bool shown = !View().Object().IsActiveSelf() &&
-                       (!Saved().loopData.hasShopUIOpened || IsUpgradeAffordable() || gameStat->IsGetableDailyReward());
+    const bool shown = !View().Object().IsActiveSelf() && (!Saved().loopData.hasShopUIOpened || IsUpgradeAffordable() ||
+                                                           IsSkinAffordable() || gameStat->IsGetableDailyReward());
     mainGameCanvasItems->shopUIActivateButton->exclamationIconParent->SetActive(shown);
 }
 
@@ -83,6 +85,15 @@ bool ShopUIManager::IsUpgradeAffordable() const {
     const auto& prices = Resources().humanMaxLevelUpgradeRequireList;
     return limit < CountOf(Resources().stickManMergeAbleTypes) - 1 && limit >= 0 && limit < CountOf(prices) &&
            gameStat->loopDiamond >= prices[limit];
+}
+
+bool ShopUIManager::IsSkinAffordable() const {
+    return std::ranges::any_of(Resources().skinDatas, [this](const SkinData* skin) {
+        const auto* price =
+            dynamic_cast<const SkinUnlockRequireInfo_LoopDiamond*>(skin->skinUnlockRequireInfo.data.get());
+        return price && !Saved().skinUnlockInfos.ValueOr(skin->skinName, false) &&
+               price->requireAmount <= gameStat->loopDiamond;
+    });
 }
 
 }  // namespace stickworks

@@ -25,6 +25,8 @@ private:
     void OnCloseShopWindow();
     void ExclamationIconSetInteractive();
     bool IsUpgradeAffordable() const;
+    /// A locked skin that is sold for diamonds, and that they cover.
+    bool IsSkinAffordable() const;
 };
 
 }  // namespace stickworks

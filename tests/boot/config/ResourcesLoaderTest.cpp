@@ -37,6 +37,10 @@ TEST(ResourcesLoader, AFaultNamesItsFileAndKeyAndStopsTheStartBeforeAnySave) {
         {"daily", "/missions/missionDatas/0/dailyMissionType", "Tap",
          R"("missions.missionDatas" has no mission GetHuman)"},
         {"ranking", "/enemyNames/5", "Mika", R"(ranking.json: "enemyNames[5]" must be a new name)"},
+        {"skins", "/skins/0/point", "feet", R"(skins.json: "skins[0].point" must be one of)"},
+        {"skins", "/skins/1/skinName", "cap", R"("skins[1].skinName" is the name of an earlier skin)"},
+        {"skins", "/skins/2/require/kind", "Gold", R"("skins[2].require.kind" is no way to unlock a skin)"},
+        {"loop", "/loopRewardData/loopRewardInfos/3/skin", "cap", "is a skin that is not won on the map"},
     };
     const TempFolder assets;
     const TempFolder dataFolder;

@@ -20,6 +20,13 @@ protected:
         save.existHumanInfos = {{0}};
     }
 
+    /// Starts with every skin already won, so that none is for sale.
+    void StartWithEverySkin() {
+        StartFromSave();
+        for (const SkinData* skin : Resources().skinDatas) save.skinUnlockInfos.Add(skin->skinName, true);
+        Kill();
+        StartFromSave();
+    }
     void OpenShop() {
         Tap("shopUIActivateButton");
         Wait(0.5);
@@ -100,10 +107,19 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     EXPECT_FALSE(IsActive("noAdsUI"));
     EXPECT_EQ(Count(8), 11);
 
+    // The first skin slot sells the first locked skin of the bundles, with two humans.
+    ASSERT_FALSE(Saved().skinUnlockInfos["chefHat"]);
+    Drag("270,200", "270,800");
+    Wait(0.5);
+    Buy("purchaseButton4");
+    EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
+    EXPECT_EQ(Count(8), 13);
+
     Quit();
     Play();
     EXPECT_TRUE(Saved().removeAds);
-    EXPECT_EQ(Count(8), 11);
+    EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
+    EXPECT_EQ(Count(8), 13);
 }
 
 TEST_F(ShopTest, AnUnknownProductGrantsAndAnnouncesNothing) {
@@ -140,7 +156,7 @@ TEST_F(ShopTest, TheLevelKeyedBundlesAreThoseOfTheNextLevelFromEightToTheLast) {
 
 TEST_F(ShopTest, PacksOfMergingLevelsFillTheFreeSlotsBestFirst) {
     save.maxHumanLevelMergeable = 12;
-    StartFromSave();
+    StartWithEverySkin();
     OpenShop();
     // There is no skin to sell, so both skin slots are free: they get the packs of the limit itself.
     const auto& best = Resources().stickManMergeAbleTypes[12]->iconTexture;
@@ -270,7 +286,7 @@ TEST_F(ShopTest, TheEndOfABoostOffersAnHourOfIt) {
 
 TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable) {
     save.loopData.hasShopUIOpened = false;
-    save.loopData.loopDiamond2 = 100;
+    save.loopData.loopDiamond2 = 2;
     save.isGetDailyReward.Add(1, true);
     StartFromSave();
     EXPECT_FALSE(IsActive("shopUIActivateButton"));
@@ -278,12 +294,10 @@ TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable)
     Saved().loopData.hasShopUIOpened = true;
     Bus().onButtonForceInteractive({}, ForceMode::nonFored);
     ASSERT_TRUE(IsActive("shopUIActivateButton"));
-    // The level limit is affordable, but it is sold only once the exchange has opened.
+    // Two diamonds buy nothing; ten buy the cheapest skin.
     Bus().onGetLoopDiamond(0, true);
     EXPECT_FALSE(IsActive("shopUIActivateButton/exclamationIconParent"));
-    Saved().skinUnlockInfos.Add("test", true);
-    const SkinData skin{.skinName = "test"};
-    Bus().onSkinUnlocked(skin);
+    Bus().onGetLoopDiamond(8, true);
     EXPECT_TRUE(IsActive("shopUIActivateButton/exclamationIconParent"));
 
     Bus().onPlayableChange(false);

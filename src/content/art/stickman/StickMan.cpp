@@ -18,6 +18,9 @@ constexpr Pair<const char*> SOLE_NAMES{"leftSole", "rightSole"};
 /// nothing, so the tool's origin lies in the fist.
 constexpr float HAND_SCALE = 0.02f;
 
+/// On the surface of his torso, between his shoulder blades.
+constexpr Vector3 BACK{0, 0.6f, -0.1f};
+
 /// Undoes the turn that the game gives a tool, the fan on the left and the hammer on the right, and has it point on
 /// from the forearm instead.
 Quaternion HandRotation(float side) {
@@ -85,6 +88,7 @@ StickMan BuildStickMan(SceneObject& root, int level) {
     const Vector3 headCenter = HEAD_CENTER - BONES[HEAD].pivot;
     man.headTop = point(on(HEAD), "headTop", headCenter + UP * HEAD_RADIUS);
     man.face = point(on(HEAD), "face", headCenter + Euler(-EYE_ELEVATION, 0, 0) * FORWARD * HEAD_RADIUS);
+    man.back = point(on(CHEST), "back", BACK - BONES[CHEST].pivot);
 
     man.animator = &root.Add<Animator>(Asset<AnimationGraph>("human"));
     // At ease even before his animator first runs, or if it never does.

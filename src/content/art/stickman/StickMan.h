@@ -24,6 +24,8 @@ struct StickMan {
     /// Skeleton::HEAD_RADIUS, and each eye is 0.075 to the side.
     Transform* headTop = nullptr;
     Transform* face = nullptr;
+    /// A wearing point with his chest's axes, on the middle of his back.
+    Transform* back = nullptr;
     std::array<Transform*, Skeleton::BONE_COUNT> bones{};
 };
 
