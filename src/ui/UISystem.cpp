@@ -40,8 +40,8 @@
 #include "ui/shop/HumanLevelUpgradeUIManager.h"
 #include "ui/shop/PurchaseUIManager.h"
 #include "ui/shop/ShopUIManager.h"
-#include "ui/spin/DailySpinUIManager.h"
 #include "ui/skins/SkinShopUIManager.h"
+#include "ui/spin/DailySpinUIManager.h"
 #include "ui/upgrades/HumanInfoUIManager.h"
 #include "ui/upgrades/UpgradeButtonManager.h"
 
