@@ -200,11 +200,14 @@ private:
         if (!Travel(*run)) game.Wait(1);
     }
 
-    /// The windows that ask something: the offline earnings are taken without an ad, the next planet is gone to. Any
-    /// other window that is found open is closed.
+    /// The windows that ask something: the offline earnings are taken without an ad, the next planet is gone to, an
+    /// offer is declined. Any other window that is found open is closed.
     bool Answered() {
-        for (const char* button : {"offlineEarningUI/closeButton", "yesButton", "returnButton",
-                                   "machineUpgradeCloseButton", "humanInfoCloseButton", "settingCloseButton"}) {
+        for (const char* button :
+             {"offlineEarningUI/closeButton", "yesButton", "returnButton", "getHumanPopUpCloseButton",
+              "noAdsPopUpCloseButton", "boostPopUpCloseButton", "newSkinCloseButton", "machineUpgradeCloseButton",
+              "humanInfoCloseButton", "settingCloseButton", "shopCloseButton", "missionCloseButton",
+              "rankingCloseButton"}) {
             if (CanPress(button)) {
                 Note(button);
                 game.Tap(button);
