@@ -194,7 +194,7 @@ private:
         if (!run || !run->gameStat.playable || Shows("adCloseButton")) return game.Wait(0.5);
         if (Answered()) return;
         if (Saved().tutorialState != TutorialState::Finish) return FollowTutorial();
-        if (SeatOrMerge(*run) || Unlock(*run) || Repair(*run) || Spend(*run)) return;
+        if (Attend(*run) || SeatOrMerge(*run) || Unlock(*run) || Repair(*run) || Spend(*run)) return;
         // Whatever called it here cannot be done from where it stands; it looks elsewhere for a while.
         fruitlessUntil[run->gameStat.currentArea->areaName] = clock + FRUITLESS_SECONDS;
         if (!Travel(*run)) game.Wait(1);
@@ -373,6 +373,14 @@ private:
             game.Tap("batteryIncomeButton");
             game.Wait(0.3);
             return true;
+        }
+        return false;
+    }
+
+    /// Goes first where something waits for the player to come and see it, such as a full rocket.
+    bool Attend(Run& run) {
+        for (const AreaInfo* area : run.gameStat.gameEnvironment->areaInfos) {
+            if (area != run.gameStat.currentArea && !area->preparedActions.empty()) return GoTo(area->areaName);
         }
         return false;
     }

@@ -12,6 +12,9 @@ class LoopTest : public WorkshopTest, public IAudioOutput {
 protected:
     using WorkshopTest::Play;
 
+    /// What the first flight costs in screws; the first test checks it against the configuration.
+    static constexpr int FIRST_PRICE = 900;
+
     /// The last is above the level up to which humans merge, and flies as he is.
     static constexpr int WORTH = 1 + 1 + 4 + 8 + 512;
 
@@ -64,9 +67,10 @@ protected:
 
 TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.money = 777;
-    basicSave.screw = 45;
+    basicSave.screw = FIRST_PRICE + 5;
     save.loopData.loopDiamond2 = 3;
     StartFromSave();
+    ASSERT_EQ(Stat().GetCurrentRequireScrew(), FIRST_PRICE);
     const std::string humanPrice = Stat().stageData->upgradeInfo_AddHuman.identifyName;
     Tap("humanAddButton");
     Wait(1);
@@ -94,7 +98,7 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
 }
 
 TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
-    basicSave.screw = 40;
+    basicSave.screw = FIRST_PRICE;
     save.areaLevels["Rocket"] = 1;
     save.existHumanInfos.clear();
     for (const char* generator :
@@ -113,7 +117,7 @@ TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
 }
 
 TEST_F(LoopTest, TooFewScrewsStartNothing) {
-    basicSave.screw = 39;
+    basicSave.screw = FIRST_PRICE - 1;
     StartFromSave();
     GoToTheUfo();
     Tap("UFO_Station");
@@ -122,12 +126,12 @@ TEST_F(LoopTest, TooFewScrewsStartNothing) {
     Bus().onUFOActivate();
     Wait(1);
     EXPECT_TRUE(Stat().playable);
-    EXPECT_EQ(Stat().currentScrew, 39);
+    EXPECT_EQ(Stat().currentScrew, FIRST_PRICE - 1);
     EXPECT_EQ(Saved().loopData.loopCount, 0);
 }
 
 TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobody) {
-    basicSave.screw = 40;
+    basicSave.screw = FIRST_PRICE;
     StartFromSave();
     GoToTheUfo();
     std::set<std::string> writes;
@@ -146,7 +150,7 @@ TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobody) {
 }
 
 TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
-    basicSave.screw = 10000;
+    basicSave.screw = 100'000;
     StartFromSave();
     // The map grows by a planet, and pools keep what they have made.
     const auto census = [] {

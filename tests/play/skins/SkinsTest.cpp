@@ -271,7 +271,7 @@ TEST_F(SkinsTest, AfterTwoLoopsTheSkinIsStillWornAndAPressIsHeardOnce) {
     save.skinUnlockInfos.Add("backpack", true);
     save.wearingSkins.Add(1, "backpack");
     save.loopData.loopDiamond2 = 50;
-    basicSave.screw = 500;
+    basicSave.screw = 100'000;
     StartFromSave();
     for (int loop = 0; loop < 2; ++loop) {
         for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {

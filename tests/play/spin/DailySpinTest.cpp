@@ -129,7 +129,7 @@ TEST_F(DailySpinTest, OneMoreSpinCountsOnAndItsResultOffersTheGetButtonAlone) {
 TEST_F(DailySpinTest, AfterALoopRestartAFinishedSpinPaysOnce) {
     save.existHumanInfos = {{0}};
     for (const char* area : {"Rocket", "Ship", "UFO"}) save.areaLevels.Add(area, 0);
-    basicSave.screw = 40;
+    basicSave.screw = 100'000;
     StartFromSave();
     for (int step = 0; step < 3 && Stat().currentArea->areaName != "UFO"; ++step) {
         Tap("areaMoveButton_Right");
