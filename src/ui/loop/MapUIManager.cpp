@@ -97,7 +97,9 @@ void MapUIManager::OfferSecondReward(Planet& planet) {
     const auto reward = [this, &planet] {
         const int index = gameStat->stageMap->GetPlanetIndex(planet);
         if (std::exchange(Saved().planetRewardSkinConditions[index + 1], true)) return;
-        Resources().loopRewardData.SecondRewardOf(index)->GetReward(*gameStat, *gameEvent);
+        if (const ALoopRewardInfo* second = Resources().loopRewardData.SecondRewardOf(index)) {
+            second->GetReward(*gameStat, *gameEvent);
+        }
         planet.OnDisableRewardSkinButton();
         Singleton::Instance().Save();
     };
