@@ -152,6 +152,8 @@ void DailySpinUIManager::RenewAdButton() {
 
 void DailySpinUIManager::ShowHud(bool isActive) {
     mainGameCanvasItems->Object().SetActive(isActive);
+    // An ad break is announced on the HUD, so none may come while it is hidden.
+    gameEvent->onChangeInstActive(isActive);
 }
 
 bool DailySpinUIManager::IsSpinSceneLoaded() const {

@@ -47,6 +47,7 @@ TEST_F(DailySpinTest, ThePlayerTakesAsManyHumansAsTheCupCaughtAndSpinsAgainTomor
     EXPECT_EQ(sounds, 1);
     EXPECT_TRUE(SpinLoaded());
     EXPECT_FALSE(Stat().playable);
+    EXPECT_FALSE(Stat().adBreakInfo.isInstActive) << "no ad break comes unannounced while the HUD is hidden";
     EXPECT_TRUE(IsActive("spinTutorial"));
 
     DropAndWait();
@@ -61,6 +62,7 @@ TEST_F(DailySpinTest, ThePlayerTakesAsManyHumansAsTheCupCaughtAndSpinsAgainTomor
     EXPECT_EQ(Humans().size(), humans + caught);
     EXPECT_FALSE(SpinLoaded());
     EXPECT_TRUE(Stat().playable);
+    EXPECT_TRUE(Stat().adBreakInfo.isInstActive);
     EXPECT_FALSE(Ui("dailySpinButton")->interactable);
     EXPECT_FALSE(IsActive("dailySpinButton/exclamationMark"));
     Restart();
