@@ -1,4 +1,5 @@
 #include "engine/audio/Sound.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 #include "game/world/GameEnvironment.h"
@@ -51,6 +52,26 @@ protected:
         Wait(0.1);
         const Vector3 point = Stat().subCamera->WorldToScreen((planet.*reward).button->GetTransform().Position());
         Tap(fmt::format("{},{}", std::lround(point.x), std::lround(point.y)));
+    }
+
+    /// The record as JSON, with its dictionaries as objects, so that the order of their entries does not count.
+    static nlohmann::json Comparable(const SaveData& record) {
+        nlohmann::json json = nlohmann::json::parse(SaveDataFormatter::Serialize(record));
+        const auto unorder = [](const auto& self, nlohmann::json& node) -> void {
+            if (node.is_object() && node.size() == 1 && node.contains("elementList")) {
+                nlohmann::json entries = nlohmann::json::object();
+                for (nlohmann::json& element : node["elementList"]) {
+                    const nlohmann::json& key = element["key"];
+                    entries[key.is_string() ? key.get<std::string>() : key.dump()] = element["value"];
+                }
+                node = std::move(entries);
+            }
+            if (node.is_structured()) {
+                for (nlohmann::json& child : node) self(self, child);
+            }
+        };
+        unorder(unorder, json);
+        return json;
     }
 
     static int Worth() {
@@ -110,6 +131,90 @@ TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
     EXPECT_EQ(Worth(), 10 << 6);
     EXPECT_TRUE(Stat().playable);
     EXPECT_TRUE(Ui("humanAddButton"));
+}
+
+// Every field of both records is either kept as it stood at the activation or made as a new game makes it.
+TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) {
+    Start();
+    ASSERT_TRUE(WaitUntil(LoadedRun, 15));
+    const SaveData newGame = Saved();
+    Kill();
+
+    const DateStamp minuteAgo = options.now - 60'000;
+    save.loopData = {.loopCount = 2, .loopDiamond2 = 7, .hasShopUIOpened = true};
+    save.planetRewardConditions = {true, false, true};
+    save.planetRewardSkinConditions.Add(2, true);
+    for (const auto& [price, level] : newGame.upgradeStatuses2.elementList) save.upgradeStatuses2.Add(price, 3);
+    save.machineUnlockStatuses.Add("Rocket_HandleCrank", false);
+    save.rewardAdsCounter.Add("hardHat", 1);
+    save.rewardAdsCounter.Add("Init_HamsterCauge", 0);
+    save.areaLevels["Init"] = 2;
+    save.currencyUnlockInfo = {true, true};
+    save.minHumanLevel = 1;
+    save.maxHumanLevelMergeable = 8;
+    save.existHumanInfos = {{1}, {1, FIRST_GENERATOR}, {2}, {9}};
+    save.settingInfo = {false, false};
+    for (const auto& [skin, unlocked] : newGame.skinUnlockInfos.elementList) save.skinUnlockInfos.Add(skin, false);
+    save.skinUnlockInfos["cap"] = save.skinUnlockInfos["backpack"] = true;
+    save.wearingSkins.Add(0, "cap");
+    save.wearingSkins.Add(1, "backpack");
+    save.canPlayDailySpin = false;
+    save.missionSaveDatas = {{DailyMissionType::Gacha, 2},
+                             {DailyMissionType::LaunchRocket, 1},
+                             {DailyMissionType::GetScrew, 30, true},
+                             {DailyMissionType::RepairUFO}};
+    save.isGetCompleteMissionReward = save.isMissionActivate = true;
+    save.removeAds = true;
+    save.hyperBoostInfo = {true, 3600, minuteAgo};
+    save.priceOffStatus.Add("removeads", {minuteAgo, 0.5f, 3600});
+    save.humanGeneratorPushTurorialCount = 3;
+    save.tapHealCount = 2;
+    save.serialLoginDays = 4;
+    for (const int day : {1, 2, 3, 4, 5, 6, 7}) save.isGetDailyReward.Add(day, day < 4);
+    save.isTopped = save.machineUpgradable = true;
+    basicSave = {.money = 777,
+                 .playTime = 5000,
+                 .screw = 200,
+                 .lifeTimeMoney = 123456,
+                 .rankingDatas = {{"Ann", 200000, false}, {"", 123456, true}, {"Bo", 900, false}}};
+    StartFromSave();
+    GoToTheUfo();
+    Tap("UFO_Station");
+    Wait(0.6);
+    const SaveData activated = Saved();
+    const BasicSaveData basicActivated = BasicSaved();
+    const int worth = Worth();
+    const int price = Stat().GetCurrentRequireScrew();
+    const DateStamp activation = Engine::Current().clock.Now();
+    Tap("yesButton");
+    SitOutTheFlight();
+
+    SaveData kept = activated;
+    kept.loopData.loopCount = 3;
+    kept.existHumanInfos = Saved().existHumanInfos;
+    // The map reaches one planet further, and the repair of the UFO is a mission.
+    kept.planetRewardConditions.push_back(false);
+    kept.missionSaveDatas[3].currentNumbers = 1;
+    kept.upgradeStatuses2["AddHuman"] = kept.upgradeStatuses2["BatteryIncome"] = 1;
+    kept.machineUnlockStatuses = newGame.machineUnlockStatuses;
+    kept.largeMachineSaveData = newGame.largeMachineSaveData;
+    kept.areaLevels = newGame.areaLevels;
+    kept.areaLevels["Init"] = 1;
+    // A skin's ads still count; a machine's start anew.
+    for (const auto& [name, ads] : newGame.rewardAdsCounter.elementList) {
+        if (newGame.machineUnlockStatuses.GetElement(name)) kept.rewardAdsCounter[name] = ads;
+    }
+    EXPECT_EQ(Comparable(Saved()), Comparable(kept)) << nlohmann::json::diff(Comparable(kept), Comparable(Saved()));
+
+    EXPECT_EQ(Worth(), worth);
+    EXPECT_EQ(Saved().existHumanInfos.size(), Humans().size());
+    const BasicSaveData& basic = BasicSaved();
+    EXPECT_EQ(basic.money, Stat().stageData->initMoney);
+    EXPECT_EQ(basic.screw, basicActivated.screw - price);
+    EXPECT_EQ(basic.lifeTimeMoney, basicActivated.lifeTimeMoney);
+    EXPECT_EQ(basic.rankingDatas, basicActivated.rankingDatas);
+    EXPECT_GE(basic.playTime, basicActivated.playTime);
+    EXPECT_GT(basic.offlineStartTime, activation);
 }
 
 TEST_F(LoopTest, TooFewScrewsStartNothing) {
