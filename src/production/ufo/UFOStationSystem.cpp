@@ -60,10 +60,11 @@ void UFOStationSystem::UFOButtonPush(UFOStationComponent& station) {
 }
 
 void UFOStationSystem::UFOFire() {
-    if (cinematic || !pushedUFOStation || !gameEvent->onConsumeScrew(currentLoopRequireScrew)) return;
+    // The cinematic pays, once it has stored the loop.
+    if (cinematic || !pushedUFOStation || gameStat->currentScrew < currentLoopRequireScrew) return;
     pushedButton->animator->Restart("LoopButton_Push");
     pushedButton->listener->Object().Get<Collider>()->SetEnabled(false);
-    StartTween(cinematic.emplace(*this, *pushedUFOStation).GameConnectiveResetEffectIE());
+    StartTween(cinematic.emplace(*this, *pushedUFOStation, currentLoopRequireScrew).GameConnectiveResetEffectIE());
 }
 
 }  // namespace stickworks

@@ -1,9 +1,14 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Slider.h"
+#include "framework/runtime/Listeners.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
+#include "services/AdMediationManager.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -72,6 +77,91 @@ protected:
         };
         unorder(unorder, json);
         return json;
+    }
+
+    /// Opens and closes every window by its HUD button, and every page of the shop, each tap with one click.
+    void VisitEveryWindow() {
+        // The map is there from the second planet on.
+        std::vector<std::vector<std::string>> visits{
+            {"shopUIActivateButton", "dailyRewardPageTab", "skinPageTab", "shopPageTab", "shopCloseButton"},
+            {"missionButton", "missionCloseButton"},
+            {"rankingUIOpenButton", "editNameButton", "cancelButton", "rankingCloseButton"},
+            {"settingOpenButton", "settingCloseButton"},
+            {"machineUpgradeWindowButton", "machineUpgradeCloseButton"},
+            {"humanInfoPopUpActivateButton", "humanInfoCloseButton"},
+            {"dailySpinButton", "dailySpinUI/closeButton"},
+        };
+        if (Stat().loopCount > 0) visits.push_back({"mapButton", "returnButton"});
+        for (const std::vector<std::string>& visit : visits) {
+            for (const std::string& button : visit) {
+                sounds = 0;
+                Tap(button);
+                Wait(0.5);
+                EXPECT_EQ(sounds, 1) << button << " on loop " << Stat().loopCount;
+            }
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; })) << visit.front();
+        }
+    }
+
+    /// The handlers on what outlives a run: the services, the hand-over to the spin scene, the language and the
+    /// engine's own events.
+    static std::map<std::string, int> ProcessListeners() {
+        const AdMediationManager& ads = AdMediationManager::Instance();
+        const SceneConnectData& spin = Singleton::Instance().sceneConnectData;
+        std::map<std::string, int> counts{
+            {"ads.onRewardAdPrepared", ads.onRewardAdPrepared.HandlerCount()},
+            {"ads.onLoadedBannerAd", ads.onLoadedBannerAd.HandlerCount()},
+            {"ads.onClickedBannerAd", ads.onClickedBannerAd.HandlerCount()},
+            {"ads.cbRewardAd", ads.cbRewardAd ? 1 : 0},
+            {"ads.cbInterstitialAd", ads.cbInterstitialAd ? 1 : 0},
+            {"spin.onStartDailySpin", spin.onStartDailySpin.HandlerCount()},
+            {"spin.onFinishedSpinRagdoll", spin.onFinishedSpinRagdoll.HandlerCount()},
+            {"language", Engine::Current().localization.onLanguageChanged.HandlerCount()},
+            {"preferences.onFlushed", Engine::Current().preferences.onFlushed.HandlerCount()},
+            {"log", Log::OnWritten().HandlerCount()},
+        };
+        for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner}) {
+            const AdEvents& events = Platform::Current().AdMediation().Events(format);
+            counts[fmt::format("ad {} events", static_cast<int>(format))] =
+                events.onLoaded.HandlerCount() + events.onLoadFailed.HandlerCount() +
+                events.onDisplayed.HandlerCount() + events.onDisplayFailed.HandlerCount() +
+                events.onClicked.HandlerCount() + events.onRewardReceived.HandlerCount() +
+                events.onHidden.HandlerCount() + events.onRevenuePaid.HandlerCount();
+        }
+        return counts;
+    }
+    /// The handlers on the widgets and listeners of every scene object but the map's, summed by the object's name.
+    static std::map<std::string, int> SceneListeners() {
+        std::map<std::string, int> counts;
+        for (const Scene* scene : ScenesOf(Engine::Current())) {
+            for (const auto& object : scene->Objects()) {
+                if (object->transform.IsUnder(Stat().stageMap->GetTransform())) continue;
+                int& count = counts[object->name];
+                if (const auto* button = object->Get<Button>()) count += button->onClick.HandlerCount();
+                if (const auto* dropdown = object->Get<Dropdown>()) count += dropdown->onValueChanged.HandlerCount();
+                if (const auto* slider = object->Get<Slider>()) count += slider->onValueChanged.HandlerCount();
+                if (const auto* held = object->Get<HoldableButton>()) {
+                    count += held->onPointerEnter.HandlerCount() + held->onPointerExit.HandlerCount() +
+                             held->onPointerDown.HandlerCount() + held->onPointerUp.HandlerCount();
+                }
+                if (const auto* animation = object->Get<AnimationEventListener>()) {
+                    count += animation->onAnimationEventActivate.HandlerCount() +
+                             animation->onAnimationEventActivate_Object.HandlerCount();
+                }
+                if (const auto* contact = object->Get<ColliderTriggerListener>()) {
+                    count += contact->onColliderEnter.HandlerCount() + contact->onTriggerEnter.HandlerCount();
+                }
+                if (const auto* visible = object->Get<VisibleHandler>())
+                    count += visible->onBecameInvisible.HandlerCount();
+                if (count == 0) counts.erase(object->name);
+            }
+        }
+        return counts;
+    }
+    static std::vector<const Scene*> ScenesOf(const Engine& engine) {
+        std::vector<const Scene*> scenes;
+        for (const auto& scene : engine.Scenes()) scenes.push_back(scene.get());
+        return scenes;
     }
 
     static int Worth() {
@@ -231,27 +321,46 @@ TEST_F(LoopTest, TooFewScrewsStartNothing) {
     EXPECT_EQ(Saved().loopData.loopCount, 0);
 }
 
-TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobody) {
+// The two records are written apart. A kill may come at any write of the large one, after it or just before it, or
+// at the end of any frame.
+TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
     basicSave.screw = 40;
     StartFromSave();
     GoToTheUfo();
-    std::set<std::string> writes;
-    Engine::Current().preferences.onFlushed.Add(
-        [&] { writes.insert(*ReadFile(dataFolder.path / "preferences.json")); });
+    using Records = std::pair<std::string, std::string>;
+    std::set<Records> kills;
+    const auto read = [this](const char* name) { return *ReadFile(dataFolder.path / name); };
+    std::string lastWritten = read("preferences.json");
+    Engine::Current().preferences.onFlushed.Add([&] {
+        kills.emplace(lastWritten, read("BasicSave"));
+        lastWritten = read("preferences.json");
+        kills.emplace(lastWritten, read("BasicSave"));
+    });
     Activate();
-    SitOutTheFlight();
-    EXPECT_GE(writes.size(), 3u);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            kills.emplace(read("preferences.json"), read("BasicSave"));
+            return !LoadedRun();
+        },
+        60));
+    ASSERT_TRUE(WaitUntil(LoadedRun));
+    Wait(1);
+    EXPECT_GE(kills.size(), 4u);
 
-    for (const std::string& written : std::exchange(writes, {})) {
+    for (const auto& [written, basicWritten] : std::exchange(kills, {})) {
         Kill();
         WriteFile("preferences.json", written);
+        WriteFile("BasicSave", basicWritten);
         Play();
         EXPECT_EQ(Worth(), WORTH) << written;
+        EXPECT_EQ(Stat().currentScrew, Stat().loopCount == 1 ? 0 : 40) << written;
     }
 }
 
 TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     basicSave.screw = 10000;
+    save.loopData.hasShopUIOpened = save.isMissionActivate = save.machineUpgradable = true;
+    save.currencyUnlockInfo = {true, true};
     StartFromSave();
     // The map grows by a planet, and pools keep what they have made.
     const auto census = [] {
@@ -262,11 +371,14 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
         return names;
     };
     std::map<std::string, int> afterTheSecond;
+    std::map<std::string, int> listenersAfterTheSecond;
+    const std::map<std::string, int> processListenersAtFirst = ProcessListeners();
     for (int loop = 1; loop <= 10; ++loop) {
         for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {
             area->currentLevel = std::max(area->currentLevel, 0);
             area->lockInfo.locked = false;
         }
+        VisitEveryWindow();
         for (int step = 0; step < 3; ++step) {
             Bus().onAreaMoveButtonPushed(MoveDirection::Right);
             Wait(1);
@@ -275,9 +387,14 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
         SitOutTheFlight();
         ASSERT_EQ(Stat().loopCount, loop);
         ASSERT_EQ(Worth(), WORTH);
-        if (loop == 2) afterTheSecond = census();
+        if (loop == 2) {
+            afterTheSecond = census();
+            listenersAfterTheSecond = SceneListeners();
+        }
     }
     EXPECT_EQ(census(), afterTheSecond);
+    EXPECT_EQ(SceneListeners(), listenersAfterTheSecond);
+    EXPECT_EQ(ProcessListeners(), processListenersAtFirst);
 
     Bus().onGetMoney(1000, {});
     Wait(1);
