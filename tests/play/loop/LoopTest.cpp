@@ -357,6 +357,28 @@ TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
     }
 }
 
+// An advertisement closed early leaves its result pending, and a service may still report a reward much later.
+TEST_F(LoopTest, AnAdResultThatComesDuringOrAfterTheFlightReachesNothing) {
+    basicSave.screw = 40;
+    StartFromSave();
+    GoToTheUfo();
+    Tap("humanAdsAddButton");
+    ASSERT_TRUE(WaitUntil([] { return IsActive("adCloseButton"); }, 1));
+    Tap("adCloseButton");
+    Wait(0.5);
+    ASSERT_TRUE(AdMediationManager::Instance().cbRewardAd) << "pending";
+    const auto rewardLate = [] { Platform::Current().AdMediation().Events(AdFormat::Rewarded).onRewardReceived(); };
+
+    Activate();
+    Wait(2);
+    EXPECT_FALSE(AdMediationManager::Instance().cbRewardAd);
+    rewardLate();
+    SitOutTheFlight();
+    rewardLate();
+    Wait(1);
+    EXPECT_EQ(Worth(), WORTH);
+}
+
 TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     basicSave.screw = 10000;
     save.loopData.hasShopUIOpened = save.isMissionActivate = save.machineUpgradable = true;
