@@ -60,11 +60,13 @@ void UFOStationSystem::UFOButtonPush(UFOStationComponent& station) {
 }
 
 void UFOStationSystem::UFOFire() {
-    // The cinematic pays, once it has stored the loop.
     if (cinematic || !pushedUFOStation || gameStat->currentScrew < currentLoopRequireScrew) return;
     pushedButton->animator->Restart("LoopButton_Push");
     pushedButton->listener->Object().Get<Collider>()->SetEnabled(false);
-    StartTween(cinematic.emplace(*this, *pushedUFOStation, currentLoopRequireScrew).GameConnectiveResetEffectIE());
+    // Its first step stores the loop and then pays, within this call, so that nothing is spent in between.
+    Routine effect = cinematic.emplace(*this, *pushedUFOStation, currentLoopRequireScrew).GameConnectiveResetEffectIE();
+    effect.Step();
+    StartTween(std::move(effect));
 }
 
 }  // namespace stickworks

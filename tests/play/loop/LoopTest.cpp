@@ -133,7 +133,7 @@ protected:
     /// The handlers on the widgets and listeners of every scene object but the map's, summed by the object's name.
     static std::map<std::string, int> SceneListeners() {
         std::map<std::string, int> counts;
-        for (const Scene* scene : ScenesOf(Engine::Current())) {
+        for (const auto& scene : Engine::Current().Scenes()) {
             for (const auto& object : scene->Objects()) {
                 if (object->transform.IsUnder(Stat().stageMap->GetTransform())) continue;
                 int& count = counts[object->name];
@@ -157,11 +157,6 @@ protected:
             }
         }
         return counts;
-    }
-    static std::vector<const Scene*> ScenesOf(const Engine& engine) {
-        std::vector<const Scene*> scenes;
-        for (const auto& scene : engine.Scenes()) scenes.push_back(scene.get());
-        return scenes;
     }
 
     static int Worth() {
@@ -383,6 +378,10 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     basicSave.screw = 10000;
     save.loopData.hasShopUIOpened = save.isMissionActivate = save.machineUpgradable = true;
     save.currencyUnlockInfo = {true, true};
+    // For the claims after the last loop.
+    save.loopData.loopDiamond2 = 3;
+    save.missionSaveDatas = {{DailyMissionType::GetScrew, 30}};
+    save.priceOffStatus.Add("human.3", {options.now, 0.5f, 36000});
     StartFromSave();
     // The map grows by a planet, and pools keep what they have made.
     const auto census = [] {
@@ -395,6 +394,12 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     std::map<std::string, int> afterTheSecond;
     std::map<std::string, int> listenersAfterTheSecond;
     const std::map<std::string, int> processListenersAtFirst = ProcessListeners();
+    // The humans merge on the way, and the others are the same objects or built alike.
+    const auto withoutHumans = [](std::map<std::string, int> listeners) {
+        std::erase_if(listeners, [](const auto& entry) { return entry.first.starts_with("human."); });
+        return listeners;
+    };
+    const std::map<std::string, int> sceneAtFirst = withoutHumans(SceneListeners());
     for (int loop = 1; loop <= 10; ++loop) {
         for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {
             area->currentLevel = std::max(area->currentLevel, 0);
@@ -417,6 +422,7 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     EXPECT_EQ(census(), afterTheSecond);
     EXPECT_EQ(SceneListeners(), listenersAfterTheSecond);
     EXPECT_EQ(ProcessListeners(), processListenersAtFirst);
+    EXPECT_EQ(withoutHumans(SceneListeners()), sceneAtFirst);
 
     Bus().onGetMoney(1000, {});
     Wait(1);
@@ -426,15 +432,50 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     EXPECT_EQ(Humans().size(), humans + 1);
     EXPECT_EQ(sounds, 1);
 
-    // A bundle of the shop is granted once, with one click.
-    Tap("shopUIActivateButton");
-    Wait(0.5);
+    // What each new window grants, it grants once, with one click.
     int purchases = 0;
-    Connection counting = Bus().onBoughtPurchase.Connect([&] { ++purchases; });
-    sounds = 0;
-    Tap("purchaseButton0");
+    int names = 0;
+    Connection countingPurchases = Bus().onBoughtPurchase.Connect([&] { ++purchases; });
+    Connection countingNames = Bus().onChangeUserName.Connect([&] { ++names; });
+    const auto click = [&](const std::string& button, int clicks = 1) {
+        sounds = 0;
+        Tap(button);
+        Wait(0.5);
+        EXPECT_EQ(sounds, clicks) << button;
+    };
+    click("shopUIActivateButton");
+    click("purchaseButton0");
     EXPECT_EQ(purchases, 1);
-    EXPECT_EQ(sounds, 1);
+    click("okButton");
+    click("skinPageTab");
+    click("skinButton_cap");
+    EXPECT_TRUE(Saved().skinUnlockInfos["cap"]);
+    EXPECT_EQ(Stat().loopDiamond, 0);
+    click("newSkinCloseButton");
+    click("dailyRewardPageTab");
+    // The days bind their own buttons, and those give no click.
+    click("day1/getButton", 0);
+    EXPECT_TRUE(Saved().isGetDailyReward[1]);
+    click("shopCloseButton");
+
+    click("missionButton");
+    click(fmt::format("missionContent{}/getButton", static_cast<int>(DailyMissionType::GetScrew)));
+    EXPECT_TRUE(Saved().missionSaveDatas.front().isGetReward);
+    EXPECT_EQ(Stat().loopDiamond, 2);
+    click("missionCloseButton");
+
+    click("rankingUIOpenButton");
+    click("editNameButton");
+    Type("Zed");
+    click("saveButton");
+    EXPECT_EQ(names, 1);
+    click("rankingCloseButton");
+
+    purchases = 0;
+    click("getHumanPopUpButton");
+    click("getHumanPopUpPurchaseButton");
+    EXPECT_EQ(purchases, 1);
+    click("okButton");
 }
 
 TEST_F(LoopTest, TheMapScrollsBetweenHomeAndThePlanetsInSight) {
