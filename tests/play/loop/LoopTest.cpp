@@ -5,7 +5,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
+#include "framework/ecs/EntityComponent.h"
 #include "framework/runtime/Listeners.h"
+#include "game/components/StationComponents.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
 #include "services/AdMediationManager.h"
@@ -171,21 +173,31 @@ protected:
 TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.money = 777;
     basicSave.screw = 45;
+    save.currencyUnlockInfo.isUnlock_Screw = true;
     save.loopData.loopDiamond2 = 3;
     StartFromSave();
     const std::string humanPrice = Stat().stageData->upgradeInfo_AddHuman.identifyName;
     Tap("humanAddButton");
     Wait(1);
     GoToTheUfo();
-    Activate();
+    Tap("UFO_Station");
+    Wait(0.6);
+    // A ship's screws are still on their way to the counter.
+    static const ShipType shipType{.getScrewAmount = 7};
+    SceneObject& docked = Engine::Current().MainScene().CreateObject("ship");
+    auto& ship = docked.Add<EntityComponent>().Add<ShipComponent>();
+    ship.shipType = &shipType;
+    ship.screwObject = &docked;
+    Bus().onShipBroughtScrew(ship);
+    Tap("yesButton");
     Bus().onUFOActivate();
-    EXPECT_EQ(Stat().currentScrew, 5) << "paid once";
+    EXPECT_EQ(Stat().currentScrew, 5 + 7) << "paid once";
     SitOutTheFlight();
 
     EXPECT_EQ(Stat().loopCount, 1);
     EXPECT_EQ(Stat().currentPlanetData, Resources().planetDatas[1]);
     EXPECT_EQ(Worth(), WORTH + 1);
-    EXPECT_EQ(Stat().currentScrew, 5);
+    EXPECT_EQ(Stat().currentScrew, 5 + 7);
     EXPECT_EQ(Stat().loopDiamond, 3);
     EXPECT_EQ(Saved().upgradeStatuses2[humanPrice], 1);
     EXPECT_EQ(Stat().money, Stat().stageData->initMoney);
