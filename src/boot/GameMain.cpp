@@ -134,6 +134,8 @@ void GameMain::FinishedLoading() {
 void GameMain::OnGameConnectiveResetPrepare(GameLoopInfo gameLoopInfo) {
     // From this write on the next start is on the next planet, however the process ends.
     SaveData& save = Saved();
+    // The UFO pays right after this write; should the process end first, the reset pays.
+    save.loopScrew = std::max(0, run->gameStat.currentScrew - run->gameStat.GetCurrentRequireScrew());
     save.loopData.loopCount = SaturatingAdd(save.loopData.loopCount, 1);
     save.isLoopActive = true;
     save.loopHumanLevelCount = gameLoopInfo.sumOfHumanLevel;

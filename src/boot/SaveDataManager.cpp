@@ -25,8 +25,10 @@ SaveDataManager::SaveDataManager(MasterSystem& masterSystem, WorkerSystem& worke
 }
 
 void SaveDataManager::InitializeSaveData_OnLoop() {
-    InitializeSaveData_MainElement();
     SaveData& save = Saved();
+    // Set, not taken: the UFO's payment may or may not have been written before the process ended.
+    if (save.loopScrew >= 0) BasicSaved().screw = std::exchange(save.loopScrew, -1);
+    InitializeSaveData_MainElement();
     // The machine upgrades stay.
     save.upgradeStatuses2[gameStat.stageData->upgradeInfo_AddHuman.identifyName] = 1;
     save.upgradeStatuses2[gameStat.stageData->upgradeInfo_BatteryIncome.identifyName] = 1;

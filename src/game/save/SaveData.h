@@ -114,6 +114,9 @@ struct SaveData {
     /// The player has been first in the ranking.
     bool isTopped = false;
     bool machineUpgradable = false;
+    /// The screws that the next planet starts with, written with the activation of the loop and paid at its reset,
+    /// so that a process that ends in between is charged once. -1 when no loop is on its way.
+    int loopScrew = -1;
 };
 
 }  // namespace stickworks

@@ -48,6 +48,7 @@ void Fields(Is<SaveData> auto& record, auto&& visit) {
     FIELD(isGetDailyReward);
     FIELD(isTopped);
     FIELD(machineUpgradable);
+    FIELD(loopScrew);
 }
 
 void Fields(Is<ExistHumanInfo> auto& record, auto&& visit) {

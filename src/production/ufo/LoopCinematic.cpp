@@ -61,6 +61,8 @@ Routine LoopCinematic::GameConnectiveResetEffectIE() {
     gameEvent.onButtonForceInteractive(UISystem::ALLCONTROLLABLEBUTTON_NAMES, ForceMode::unActive);
     const GameLoopInfo gameLoopInfo = TakeOverHumans();
     gameEvent.onGameConnectiveResetPrepare(gameLoopInfo);
+    // Only once the loop is stored: the record of the next planet holds the screws that are left.
+    gameEvent.onConsumeScrew(requireScrew);
     ufoStation.canvasRoot->Object().SetActive(false);
 
     ChooseCrew();

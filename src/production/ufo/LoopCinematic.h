@@ -15,7 +15,8 @@ class AGameSystem;
 /// Its first step hands the humans' worth to the save, so the rest is only show. The UFO station's system owns it.
 class LoopCinematic {
 public:
-    LoopCinematic(AGameSystem& system, UFOStationComponent& ufoStation) : system(system), ufoStation(ufoStation) {}
+    LoopCinematic(AGameSystem& system, UFOStationComponent& ufoStation, int requireScrew)
+        : system(system), ufoStation(ufoStation), requireScrew(requireScrew) {}
 
     /// Ends by raising onGameConnectiveReset.
     Routine GameConnectiveResetEffectIE();
@@ -52,6 +53,7 @@ private:
 
     AGameSystem& system;
     UFOStationComponent& ufoStation;
+    int requireScrew;
     std::vector<Traveller> travellers;
     std::vector<SceneObject*> sparkEffects;
     /// To the blows of the crew's hammers.

@@ -60,10 +60,13 @@ void UFOStationSystem::UFOButtonPush(UFOStationComponent& station) {
 }
 
 void UFOStationSystem::UFOFire() {
-    if (cinematic || !pushedUFOStation || !gameEvent->onConsumeScrew(currentLoopRequireScrew)) return;
+    if (cinematic || !pushedUFOStation || gameStat->currentScrew < currentLoopRequireScrew) return;
     pushedButton->animator->Restart("LoopButton_Push");
     pushedButton->listener->Object().Get<Collider>()->SetEnabled(false);
-    StartTween(cinematic.emplace(*this, *pushedUFOStation).GameConnectiveResetEffectIE());
+    // Its first step stores the loop and then pays, within this call, so that nothing is spent in between.
+    Routine effect = cinematic.emplace(*this, *pushedUFOStation, currentLoopRequireScrew).GameConnectiveResetEffectIE();
+    effect.Step();
+    StartTween(std::move(effect));
 }
 
 }  // namespace stickworks

@@ -57,6 +57,8 @@ void AdvertizementManager::SetupEvent() {
     gameEvent->onAreaUnlock.Add(this, &AdvertizementManager::SetInstetialJustBefore);
     gameEvent->onFiredRocketDespawned.Add(this, &AdvertizementManager::SetInstetialJustBefore);
     gameEvent->onBoughtPurchase.Add(&CheckBannerActivate);
+    // From the loop's preparation on, a result would reach humans who have already been counted.
+    gameEvent->onGameConnectiveResetPrepare.Add(&ForgetPendingResults);
     gameEvent->onGameConnectiveReset.Add(&ForgetPendingResults);
     bannerLoaded = AdMediationManager::Instance().onLoadedBannerAd.Connect(&CheckBannerActivate);
 }

@@ -50,7 +50,8 @@ constexpr const char* FULL_RECORD = R"({
     "serialLoginDays": 6,
     "isGetDailyReward": {"elementList": [{"key": 1, "value": true}]},
     "isTopped": true,
-    "machineUpgradable": true
+    "machineUpgradable": true,
+    "loopScrew": 85
 })";
 
 TEST(SaveDataFormatter, WritesBackEveryMemberThatItRead) {

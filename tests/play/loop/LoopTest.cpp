@@ -1,8 +1,16 @@
 #include "engine/audio/Sound.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Slider.h"
+#include "framework/ecs/EntityComponent.h"
+#include "framework/runtime/Listeners.h"
+#include "game/components/StationComponents.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
+#include "services/AdMediationManager.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -56,6 +64,106 @@ protected:
         Tap(fmt::format("{},{}", std::lround(point.x), std::lround(point.y)));
     }
 
+    /// The record as JSON, with its dictionaries as objects, so that the order of their entries does not count.
+    static nlohmann::json Comparable(const SaveData& record) {
+        nlohmann::json json = nlohmann::json::parse(SaveDataFormatter::Serialize(record));
+        const auto unorder = [](const auto& self, nlohmann::json& node) -> void {
+            if (node.is_object() && node.size() == 1 && node.contains("elementList")) {
+                nlohmann::json entries = nlohmann::json::object();
+                for (nlohmann::json& element : node["elementList"]) {
+                    const nlohmann::json& key = element["key"];
+                    entries[key.is_string() ? key.get<std::string>() : key.dump()] = element["value"];
+                }
+                node = std::move(entries);
+            }
+            if (node.is_structured()) {
+                for (nlohmann::json& child : node) self(self, child);
+            }
+        };
+        unorder(unorder, json);
+        return json;
+    }
+
+    /// Opens and closes every window by its HUD button, and every page of the shop, each tap with one click.
+    void VisitEveryWindow() {
+        // The map is there from the second planet on.
+        std::vector<std::vector<std::string>> visits{
+            {"shopUIActivateButton", "dailyRewardPageTab", "skinPageTab", "shopPageTab", "shopCloseButton"},
+            {"missionButton", "missionCloseButton"},
+            {"rankingUIOpenButton", "editNameButton", "cancelButton", "rankingCloseButton"},
+            {"settingOpenButton", "settingCloseButton"},
+            {"machineUpgradeWindowButton", "machineUpgradeCloseButton"},
+            {"humanInfoPopUpActivateButton", "humanInfoCloseButton"},
+            {"dailySpinButton", "dailySpinUI/closeButton"},
+        };
+        if (Stat().loopCount > 0) visits.push_back({"mapButton", "returnButton"});
+        for (const std::vector<std::string>& visit : visits) {
+            for (const std::string& button : visit) {
+                sounds = 0;
+                Tap(button);
+                Wait(0.5);
+                EXPECT_EQ(sounds, 1) << button << " on loop " << Stat().loopCount;
+            }
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; })) << visit.front();
+        }
+    }
+
+    /// The handlers on what outlives a run: the services, the hand-over to the spin scene, the language and the
+    /// engine's own events.
+    static std::map<std::string, int> ProcessListeners() {
+        const AdMediationManager& ads = AdMediationManager::Instance();
+        const SceneConnectData& spin = Singleton::Instance().sceneConnectData;
+        std::map<std::string, int> counts{
+            {"ads.onRewardAdPrepared", ads.onRewardAdPrepared.HandlerCount()},
+            {"ads.onLoadedBannerAd", ads.onLoadedBannerAd.HandlerCount()},
+            {"ads.onClickedBannerAd", ads.onClickedBannerAd.HandlerCount()},
+            {"ads.cbRewardAd", ads.cbRewardAd ? 1 : 0},
+            {"ads.cbInterstitialAd", ads.cbInterstitialAd ? 1 : 0},
+            {"spin.onStartDailySpin", spin.onStartDailySpin.HandlerCount()},
+            {"spin.onFinishedSpinRagdoll", spin.onFinishedSpinRagdoll.HandlerCount()},
+            {"language", Engine::Current().localization.onLanguageChanged.HandlerCount()},
+            {"preferences.onFlushed", Engine::Current().preferences.onFlushed.HandlerCount()},
+            {"log", Log::OnWritten().HandlerCount()},
+        };
+        for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner}) {
+            const AdEvents& events = Platform::Current().AdMediation().Events(format);
+            counts[fmt::format("ad {} events", static_cast<int>(format))] =
+                events.onLoaded.HandlerCount() + events.onLoadFailed.HandlerCount() +
+                events.onDisplayed.HandlerCount() + events.onDisplayFailed.HandlerCount() +
+                events.onClicked.HandlerCount() + events.onRewardReceived.HandlerCount() +
+                events.onHidden.HandlerCount() + events.onRevenuePaid.HandlerCount();
+        }
+        return counts;
+    }
+    /// The handlers on the widgets and listeners of every scene object but the map's, summed by the object's name.
+    static std::map<std::string, int> SceneListeners() {
+        std::map<std::string, int> counts;
+        for (const auto& scene : Engine::Current().Scenes()) {
+            for (const auto& object : scene->Objects()) {
+                if (object->transform.IsUnder(Stat().stageMap->GetTransform())) continue;
+                int& count = counts[object->name];
+                if (const auto* button = object->Get<Button>()) count += button->onClick.HandlerCount();
+                if (const auto* dropdown = object->Get<Dropdown>()) count += dropdown->onValueChanged.HandlerCount();
+                if (const auto* slider = object->Get<Slider>()) count += slider->onValueChanged.HandlerCount();
+                if (const auto* held = object->Get<HoldableButton>()) {
+                    count += held->onPointerEnter.HandlerCount() + held->onPointerExit.HandlerCount() +
+                             held->onPointerDown.HandlerCount() + held->onPointerUp.HandlerCount();
+                }
+                if (const auto* animation = object->Get<AnimationEventListener>()) {
+                    count += animation->onAnimationEventActivate.HandlerCount() +
+                             animation->onAnimationEventActivate_Object.HandlerCount();
+                }
+                if (const auto* contact = object->Get<ColliderTriggerListener>()) {
+                    count += contact->onColliderEnter.HandlerCount() + contact->onTriggerEnter.HandlerCount();
+                }
+                if (const auto* visible = object->Get<VisibleHandler>())
+                    count += visible->onBecameInvisible.HandlerCount();
+                if (count == 0) counts.erase(object->name);
+            }
+        }
+        return counts;
+    }
+
     static int Worth() {
         int worth = 0;
         for (const HumanState& human : HumanStates()) worth += 1 << human.level;
@@ -68,6 +176,7 @@ protected:
 TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.money = 777;
     basicSave.screw = FIRST_PRICE + 5;
+    save.currencyUnlockInfo.isUnlock_Screw = true;
     save.loopData.loopDiamond2 = 3;
     StartFromSave();
     ASSERT_EQ(Stat().GetCurrentRequireScrew(), FIRST_PRICE);
@@ -75,15 +184,24 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     Tap("humanAddButton");
     Wait(1);
     GoToTheUfo();
-    Activate();
+    Tap("UFO_Station");
+    Wait(0.6);
+    // A ship's screws are still on their way to the counter.
+    static const ShipType shipType{.getScrewAmount = 7};
+    SceneObject& docked = Engine::Current().MainScene().CreateObject("ship");
+    auto& ship = docked.Add<EntityComponent>().Add<ShipComponent>();
+    ship.shipType = &shipType;
+    ship.screwObject = &docked;
+    Bus().onShipBroughtScrew(ship);
+    Tap("yesButton");
     Bus().onUFOActivate();
-    EXPECT_EQ(Stat().currentScrew, 5) << "paid once";
+    EXPECT_EQ(Stat().currentScrew, 5 + 7) << "paid once";
     SitOutTheFlight();
 
     EXPECT_EQ(Stat().loopCount, 1);
     EXPECT_EQ(Stat().currentPlanetData, Resources().planetDatas[1]);
     EXPECT_EQ(Worth(), WORTH + 1);
-    EXPECT_EQ(Stat().currentScrew, 5);
+    EXPECT_EQ(Stat().currentScrew, 5 + 7);
     EXPECT_EQ(Stat().loopDiamond, 3);
     EXPECT_EQ(Saved().upgradeStatuses2[humanPrice], 1);
     EXPECT_EQ(Stat().money, Stat().stageData->initMoney);
@@ -116,6 +234,90 @@ TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
     EXPECT_TRUE(Ui("humanAddButton"));
 }
 
+// Every field of both records is either kept as it stood at the activation or made as a new game makes it.
+TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) {
+    Start();
+    ASSERT_TRUE(WaitUntil(LoadedRun, 15));
+    const SaveData newGame = Saved();
+    Kill();
+
+    const DateStamp minuteAgo = options.now - 60'000;
+    save.loopData = {.loopCount = 2, .loopDiamond2 = 7, .hasShopUIOpened = true};
+    save.planetRewardConditions = {true, false, true};
+    save.planetRewardSkinConditions.Add(2, true);
+    for (const auto& [price, level] : newGame.upgradeStatuses2.elementList) save.upgradeStatuses2.Add(price, 3);
+    save.machineUnlockStatuses.Add("Rocket_HandleCrank", false);
+    save.rewardAdsCounter.Add("hardHat", 1);
+    save.rewardAdsCounter.Add("Init_HamsterCauge", 0);
+    save.areaLevels["Init"] = 2;
+    save.currencyUnlockInfo = {true, true};
+    save.minHumanLevel = 1;
+    save.maxHumanLevelMergeable = 8;
+    save.existHumanInfos = {{1}, {1, FIRST_GENERATOR}, {2}, {9}};
+    save.settingInfo = {false, false};
+    for (const auto& [skin, unlocked] : newGame.skinUnlockInfos.elementList) save.skinUnlockInfos.Add(skin, false);
+    save.skinUnlockInfos["cap"] = save.skinUnlockInfos["backpack"] = true;
+    save.wearingSkins.Add(0, "cap");
+    save.wearingSkins.Add(1, "backpack");
+    save.canPlayDailySpin = false;
+    save.missionSaveDatas = {{DailyMissionType::Gacha, 2},
+                             {DailyMissionType::LaunchRocket, 1},
+                             {DailyMissionType::GetScrew, 30, true},
+                             {DailyMissionType::RepairUFO}};
+    save.isGetCompleteMissionReward = save.isMissionActivate = true;
+    save.removeAds = true;
+    save.hyperBoostInfo = {true, 3600, minuteAgo};
+    save.priceOffStatus.Add("removeads", {minuteAgo, 0.5f, 3600});
+    save.humanGeneratorPushTurorialCount = 3;
+    save.tapHealCount = 2;
+    save.serialLoginDays = 4;
+    for (const int day : {1, 2, 3, 4, 5, 6, 7}) save.isGetDailyReward.Add(day, day < 4);
+    save.isTopped = save.machineUpgradable = true;
+    basicSave = {.money = 777,
+                 .playTime = 5000,
+                 .screw = FIRST_PRICE + 200,
+                 .lifeTimeMoney = 123456,
+                 .rankingDatas = {{"Ann", 200000, false}, {"", 123456, true}, {"Bo", 900, false}}};
+    StartFromSave();
+    GoToTheUfo();
+    Tap("UFO_Station");
+    Wait(0.6);
+    const SaveData activated = Saved();
+    const BasicSaveData basicActivated = BasicSaved();
+    const int worth = Worth();
+    const int price = Stat().GetCurrentRequireScrew();
+    const DateStamp activation = Engine::Current().clock.Now();
+    Tap("yesButton");
+    SitOutTheFlight();
+
+    SaveData kept = activated;
+    kept.loopData.loopCount = 3;
+    kept.existHumanInfos = Saved().existHumanInfos;
+    // The map reaches one planet further, and the repair of the UFO is a mission.
+    kept.planetRewardConditions.push_back(false);
+    kept.missionSaveDatas[3].currentNumbers = 1;
+    kept.upgradeStatuses2["AddHuman"] = kept.upgradeStatuses2["BatteryIncome"] = 1;
+    kept.machineUnlockStatuses = newGame.machineUnlockStatuses;
+    kept.largeMachineSaveData = newGame.largeMachineSaveData;
+    kept.areaLevels = newGame.areaLevels;
+    kept.areaLevels["Init"] = 1;
+    // A skin's ads still count; a machine's start anew.
+    for (const auto& [name, ads] : newGame.rewardAdsCounter.elementList) {
+        if (newGame.machineUnlockStatuses.GetElement(name)) kept.rewardAdsCounter[name] = ads;
+    }
+    EXPECT_EQ(Comparable(Saved()), Comparable(kept)) << nlohmann::json::diff(Comparable(kept), Comparable(Saved()));
+
+    EXPECT_EQ(Worth(), worth);
+    EXPECT_EQ(Saved().existHumanInfos.size(), Humans().size());
+    const BasicSaveData& basic = BasicSaved();
+    EXPECT_EQ(basic.money, Stat().stageData->initMoney);
+    EXPECT_EQ(basic.screw, basicActivated.screw - price);
+    EXPECT_EQ(basic.lifeTimeMoney, basicActivated.lifeTimeMoney);
+    EXPECT_EQ(basic.rankingDatas, basicActivated.rankingDatas);
+    EXPECT_GE(basic.playTime, basicActivated.playTime);
+    EXPECT_GT(basic.offlineStartTime, activation);
+}
+
 TEST_F(LoopTest, TooFewScrewsStartNothing) {
     basicSave.screw = FIRST_PRICE - 1;
     StartFromSave();
@@ -130,27 +332,72 @@ TEST_F(LoopTest, TooFewScrewsStartNothing) {
     EXPECT_EQ(Saved().loopData.loopCount, 0);
 }
 
-TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobody) {
+// The two records are written apart. A kill may come at any write of the large one, after it or just before it, or
+// at the end of any frame.
+TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
     basicSave.screw = FIRST_PRICE;
     StartFromSave();
     GoToTheUfo();
-    std::set<std::string> writes;
-    Engine::Current().preferences.onFlushed.Add(
-        [&] { writes.insert(*ReadFile(dataFolder.path / "preferences.json")); });
+    using Records = std::pair<std::string, std::string>;
+    std::set<Records> kills;
+    const auto read = [this](const char* name) { return *ReadFile(dataFolder.path / name); };
+    std::string lastWritten = read("preferences.json");
+    Engine::Current().preferences.onFlushed.Add([&] {
+        kills.emplace(lastWritten, read("BasicSave"));
+        lastWritten = read("preferences.json");
+        kills.emplace(lastWritten, read("BasicSave"));
+    });
     Activate();
-    SitOutTheFlight();
-    EXPECT_GE(writes.size(), 3u);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            kills.emplace(read("preferences.json"), read("BasicSave"));
+            return !LoadedRun();
+        },
+        60));
+    ASSERT_TRUE(WaitUntil(LoadedRun));
+    Wait(1);
+    EXPECT_GE(kills.size(), 4u);
 
-    for (const std::string& written : std::exchange(writes, {})) {
+    for (const auto& [written, basicWritten] : std::exchange(kills, {})) {
         Kill();
         WriteFile("preferences.json", written);
+        WriteFile("BasicSave", basicWritten);
         Play();
         EXPECT_EQ(Worth(), WORTH) << written;
+        EXPECT_EQ(Stat().currentScrew, Stat().loopCount == 1 ? 0 : FIRST_PRICE) << written;
     }
+}
+
+// An advertisement closed early leaves its result pending, and a service may still report a reward much later.
+TEST_F(LoopTest, AnAdResultThatComesDuringOrAfterTheFlightReachesNothing) {
+    basicSave.screw = FIRST_PRICE;
+    StartFromSave();
+    GoToTheUfo();
+    Tap("humanAdsAddButton");
+    ASSERT_TRUE(WaitUntil([] { return IsActive("adCloseButton"); }, 1));
+    Tap("adCloseButton");
+    Wait(0.5);
+    ASSERT_TRUE(AdMediationManager::Instance().cbRewardAd) << "pending";
+    const auto rewardLate = [] { Platform::Current().AdMediation().Events(AdFormat::Rewarded).onRewardReceived(); };
+
+    Activate();
+    Wait(2);
+    EXPECT_FALSE(AdMediationManager::Instance().cbRewardAd);
+    rewardLate();
+    SitOutTheFlight();
+    rewardLate();
+    Wait(1);
+    EXPECT_EQ(Worth(), WORTH);
 }
 
 TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     basicSave.screw = 100'000;
+    save.loopData.hasShopUIOpened = save.isMissionActivate = save.machineUpgradable = true;
+    save.currencyUnlockInfo = {true, true};
+    // For the claims after the last loop.
+    save.loopData.loopDiamond2 = 3;
+    save.missionSaveDatas = {{DailyMissionType::GetScrew, 30}};
+    save.priceOffStatus.Add("human.3", {options.now, 0.5f, 36000});
     StartFromSave();
     // The map grows by a planet, and pools keep what they have made.
     const auto census = [] {
@@ -161,11 +408,20 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
         return names;
     };
     std::map<std::string, int> afterTheSecond;
+    std::map<std::string, int> listenersAfterTheSecond;
+    const std::map<std::string, int> processListenersAtFirst = ProcessListeners();
+    // The humans merge on the way, and the others are the same objects or built alike.
+    const auto withoutHumans = [](std::map<std::string, int> listeners) {
+        std::erase_if(listeners, [](const auto& entry) { return entry.first.starts_with("human."); });
+        return listeners;
+    };
+    const std::map<std::string, int> sceneAtFirst = withoutHumans(SceneListeners());
     for (int loop = 1; loop <= 10; ++loop) {
         for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {
             area->currentLevel = std::max(area->currentLevel, 0);
             area->lockInfo.locked = false;
         }
+        VisitEveryWindow();
         for (int step = 0; step < 3; ++step) {
             Bus().onAreaMoveButtonPushed(MoveDirection::Right);
             Wait(1);
@@ -174,9 +430,15 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
         SitOutTheFlight();
         ASSERT_EQ(Stat().loopCount, loop);
         ASSERT_EQ(Worth(), WORTH);
-        if (loop == 2) afterTheSecond = census();
+        if (loop == 2) {
+            afterTheSecond = census();
+            listenersAfterTheSecond = SceneListeners();
+        }
     }
     EXPECT_EQ(census(), afterTheSecond);
+    EXPECT_EQ(SceneListeners(), listenersAfterTheSecond);
+    EXPECT_EQ(ProcessListeners(), processListenersAtFirst);
+    EXPECT_EQ(withoutHumans(SceneListeners()), sceneAtFirst);
 
     Bus().onGetMoney(1000, {});
     Wait(1);
@@ -186,15 +448,50 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     EXPECT_EQ(Humans().size(), humans + 1);
     EXPECT_EQ(sounds, 1);
 
-    // A bundle of the shop is granted once, with one click.
-    Tap("shopUIActivateButton");
-    Wait(0.5);
+    // What each new window grants, it grants once, with one click.
     int purchases = 0;
-    Connection counting = Bus().onBoughtPurchase.Connect([&] { ++purchases; });
-    sounds = 0;
-    Tap("purchaseButton0");
+    int names = 0;
+    Connection countingPurchases = Bus().onBoughtPurchase.Connect([&] { ++purchases; });
+    Connection countingNames = Bus().onChangeUserName.Connect([&] { ++names; });
+    const auto click = [&](const std::string& button, int clicks = 1) {
+        sounds = 0;
+        Tap(button);
+        Wait(0.5);
+        EXPECT_EQ(sounds, clicks) << button;
+    };
+    click("shopUIActivateButton");
+    click("purchaseButton0");
     EXPECT_EQ(purchases, 1);
-    EXPECT_EQ(sounds, 1);
+    click("okButton");
+    click("skinPageTab");
+    click("skinButton_cap");
+    EXPECT_TRUE(Saved().skinUnlockInfos["cap"]);
+    EXPECT_EQ(Stat().loopDiamond, 0);
+    click("newSkinCloseButton");
+    click("dailyRewardPageTab");
+    // The days bind their own buttons, and those give no click.
+    click("day1/getButton", 0);
+    EXPECT_TRUE(Saved().isGetDailyReward[1]);
+    click("shopCloseButton");
+
+    click("missionButton");
+    click(fmt::format("missionContent{}/getButton", static_cast<int>(DailyMissionType::GetScrew)));
+    EXPECT_TRUE(Saved().missionSaveDatas.front().isGetReward);
+    EXPECT_EQ(Stat().loopDiamond, 2);
+    click("missionCloseButton");
+
+    click("rankingUIOpenButton");
+    click("editNameButton");
+    Type("Zed");
+    click("saveButton");
+    EXPECT_EQ(names, 1);
+    click("rankingCloseButton");
+
+    purchases = 0;
+    click("getHumanPopUpButton");
+    click("getHumanPopUpPurchaseButton");
+    EXPECT_EQ(purchases, 1);
+    click("okButton");
 }
 
 TEST_F(LoopTest, TheMapScrollsBetweenHomeAndThePlanetsInSight) {
