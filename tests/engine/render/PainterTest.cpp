@@ -154,6 +154,31 @@ TEST_F(PainterTest, ACrowdIsOneDrawInWhichEachBendsWithItsOwnBones) {
     EXPECT_EQ(painter.Stats().drawCalls, 1);
 }
 
+TEST_F(PainterTest, ACoarserCopyStandsInWhereTheScreenCannotShowTheDetailAndTheCoarsestCastsTheShadow) {
+    // The tile drawn over itself so many times, which shows the same.
+    const auto layered = [&](int layers, std::vector<LowDetail> lowDetails = {}) {
+        std::vector<std::uint32_t> indices;
+        for (int i = 0; i < layers; ++i) indices.insert(indices.end(), tile->indices.begin(), tile->indices.end());
+        return std::make_shared<Mesh>(tile->vertices, std::move(indices), std::move(lowDetails));
+    };
+    const float pixelsPerUnit = engine.ScreenSize().y / (2 * camera.HalfExtent().y * camera.DepthOf({}));
+    struct Case {
+        float middleBelow;
+        int colorTriangles;
+    };
+    for (const auto& [middleBelow, colorTriangles] : {Case{pixelsPerUnit * 0.9f, 8}, Case{pixelsPerUnit * 1.1f, 4}}) {
+        SCOPED_TRACE(middleBelow);
+        Renderer& renderer = Put({}, Flat(RED));
+        renderer.mesh = layered(4, {{layered(2), middleBelow}, {layered(1)}});
+        Draw();
+
+        EXPECT_THAT(At({0.5f, 0, 0.5f}), Shows(RED));
+        EXPECT_EQ(painter.Stats().triangles, colorTriangles + 2);
+        renderer.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(PainterTest, MirroredMeshesAndCablesShowTheirOutsides) {
     Put({}, sand).GetTransform().SetLocalScale({-2, 1, 0.5f});
     const std::vector<Vector3> points{{-3, 0, 4}, {3, 0, 4}, {3, 0, 4}, {3, 0, 9}};
