@@ -128,7 +128,7 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
 
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
-        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned);
+        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned, !pass.lamps.empty());
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             SetPassUniforms(program, output, pass);

@@ -53,11 +53,12 @@ void SurfaceShader::Declare(const std::string& line) {
     }
 }
 
-const gl::Program& SurfaceShader::GetProgram(Output output, bool skinned) {
-    const std::pair variant(output, skinned);
+const gl::Program& SurfaceShader::GetProgram(Output output, bool skinned, bool lamps) {
+    lamps = lamps && output == Output::Color;
+    const std::tuple variant(output, skinned, lamps);
     if (const auto found = programs.find(variant); found != programs.end()) return found->second;
-    const std::string switches =
-        std::string(output == Output::Shadow ? "#define SHADOW\n" : "") + (skinned ? "#define SKINNED\n" : "");
+    const std::string switches = std::string(output == Output::Shadow ? "#define SHADOW\n" : "") +
+                                 (skinned ? "#define SKINNED\n" : "") + (lamps ? "#define LAMPS\n" : "");
     return programs.try_emplace(variant, files, switches + preamble).first->second;
 }
 

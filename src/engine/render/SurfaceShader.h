@@ -18,7 +18,8 @@ public:
     /// Throws FatalError when the file is missing.
     SurfaceShader(const std::filesystem::path& shaderFolder, const std::string& name);
 
-    const gl::Program& GetProgram(Output output, bool skinned);
+    /// Lamps cost every pixel of a colour program that has them, even where none is near.
+    const gl::Program& GetProgram(Output output, bool skinned, bool lamps = false);
     /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh.
     bool AltersShape() const { return altersShape; }
 
@@ -43,7 +44,7 @@ private:
     bool altersShape = false;
     std::vector<Property> instanceProperties;
     std::vector<Property> sharedProperties;
-    std::map<std::pair<Output, bool>, gl::Program> programs;
+    std::map<std::tuple<Output, bool, bool>, gl::Program> programs;
 };
 
 }  // namespace stickworks
