@@ -13,6 +13,9 @@
 //         s.world.y += 0.1 * sin(time + s.world.x);
 //     }
 //
+// A branch costs every pixel all the same on a software renderer. Code within `#ifdef WITH_Stripe` is compiled only
+// for the draws in which that shared property is not zero.
+//
 // "_Color" is always there and is already in the albedo and alpha. Renderers that differ in it, or in the first four
 // numbers of a file, are still drawn together; one that sets any other property for itself costs a draw of its own.
 // Alpha counts only if the material blends. Colours are as the screen shows them. A sky is painted on a sheet that

@@ -128,7 +128,8 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
 
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
-        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned, !pass.lamps.empty());
+        const std::uint32_t switches = batch.shader->SwitchesOf(*batch.first->properties, *batch.key.material);
+        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned, !pass.lamps.empty(), switches);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             SetPassUniforms(program, output, pass);

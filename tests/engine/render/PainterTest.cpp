@@ -258,6 +258,26 @@ TEST_F(PainterTest, AMeshThatIsDroppedIsNotKeptAlive) {
     EXPECT_THAT(At({}), Shows(BLACK));
 }
 
+TEST_F(PainterTest, CodeThatAFileLeavesOutWhereASharedPropertyIsZeroShowsWhereItIsNot) {
+    const std::filesystem::path shaders = dataFolder.path / "shaders";
+    std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
+    std::ofstream(shaders / "surface/Switched.glsl") << "VECTOR(_Over, 0.0, 0.0, 0.0, 0.0)\n"
+                                                        "void Paint(inout Surface s) {\n"
+                                                        "    s.glow = 1.0;\n"
+                                                        "#ifdef WITH_Over\n"
+                                                        "    s.albedo = _Over.rgb;\n"
+                                                        "#endif\n"
+                                                        "}\n";
+    Painter other(context, dataFolder.path);
+    const MaterialRef switched = Make({.shader = "Switched", .properties = {{COLOR_PROPERTY, RED}}});
+    Put({0, 0, 0}, switched);
+    Put({0, 0, 4}, switched).properties.Set("_Over", BLUE);
+    picture = other.Capture(engine);
+
+    EXPECT_THAT(At({0, 0, 0}), Shows(RED));
+    EXPECT_THAT(At({0, 0, 4}), Shows(BLUE));
+}
+
 TEST_F(PainterTest, AMissingOrFaultyShaderIsNamed) {
     const std::filesystem::path shaders = dataFolder.path / "shaders";
     std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
