@@ -9,37 +9,41 @@ namespace {
 
 using namespace Skeleton;
 
+/// The copies of him, from the finest to the coarsest.
+enum class Copy { Full, Small, Shadow };
+
 /// How finely he is made. A hundred of him crowd the tray, where a finer copy than the screen can show costs time
 /// for nothing.
 struct Detail {
+    Copy copy;
     int headSides;
     int headSteps;
     int torsoSides;
     int limbSides;
     int footSides;
-    /// Only the points of an outline that are marked as kept in a coarse copy.
-    bool coarse;
 };
 
-constexpr Detail FULL{.headSides = 14, .headSteps = 7, .torsoSides = 8, .limbSides = 6, .footSides = 6};
+constexpr Detail FULL{
+    .copy = Copy::Full, .headSides = 14, .headSteps = 7, .torsoSides = 8, .limbSides = 6, .footSides = 6};
 /// He is about a unit tall. Where he is less than this many pixels tall, the coarser copy differs from him by less
 /// than a pixel.
 constexpr float SMALL_BELOW_PIXELS = 80;
-constexpr Detail SMALL{.headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 5, .footSides = 5, .coarse = true};
+constexpr Detail SMALL{
+    .copy = Copy::Small, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 5, .footSides = 4};
 /// The shadow map is filtered over more than a pixel, and shows only his outline.
 constexpr Detail SHADOW{
-    .headSides = 6, .headSteps = 3, .torsoSides = 4, .limbSides = 4, .footSides = 3, .coarse = true};
+    .copy = Copy::Shadow, .headSides = 6, .headSteps = 3, .torsoSides = 4, .limbSides = 4, .footSides = 3};
 
-/// A point of an outline, and whether a coarse copy keeps it.
+/// A point of an outline, and the coarsest copy that keeps it.
 struct Step {
     Vector2 point;
-    bool kept = true;
+    Copy coarsest = Copy::Shadow;
 };
 
 Outline OutlineOf(std::initializer_list<Step> steps, const Detail& detail) {
     Outline outline;
     for (const Step& step : steps) {
-        if (step.kept || !detail.coarse) outline.push_back(step.point);
+        if (detail.copy <= step.coarsest) outline.push_back(step.point);
     }
     return outline;
 }
@@ -66,7 +70,7 @@ Shape Torso(const Detail& detail) {
     const Outline profile = OutlineOf({{{0, 0.315f}},
                                        {{0.085f, 0.34f}},
                                        {{0.122f, 0.42f}},
-                                       {{0.118f, 0.6f}, false},
+                                       {{0.118f, 0.6f}, Copy::Full},
                                        {{0.095f, 0.675f}},
                                        {{0.04f, 0.73f}}},
                                       detail);
@@ -75,21 +79,24 @@ Shape Torso(const Detail& detail) {
 
 Shape Arm(const Side& side, const Detail& detail) {
     const Outline profile = OutlineOf({{{0, 0.292f}},
-                                       {{0.04f, 0.308f}},
+                                       {{0.04f, 0.308f}, Copy::Small},
                                        {{0.055f, 0.35f}},
-                                       {{0.043f, 0.44f}, false},
+                                       {{0.043f, 0.44f}, Copy::Full},
                                        {{0.045f, 0.495f}},
-                                       {{0.046f, 0.55f}, false},
-                                       {{0.048f, 0.645f}},
+                                       {{0.046f, 0.55f}, Copy::Full},
+                                       {{0.048f, 0.645f}, Copy::Small},
                                        {{0.02f, 0.685f}}},
                                       detail);
     return Jointed(Lathe(profile, detail.limbSides).At(BONES[side.arm].pivot.x, 0, 0), side.forearm, 0.05f);
 }
 
 Shape Leg(const Side& side, const Detail& detail) {
-    const Outline profile = OutlineOf(
-        {{{0.044f, 0.04f}}, {{0.05f, 0.165f}, false}, {{0.054f, 0.22f}}, {{0.056f, 0.275f}, false}, {{0.06f, 0.41f}}},
-        detail);
+    const Outline profile = OutlineOf({{{0.044f, 0.04f}},
+                                       {{0.05f, 0.165f}, Copy::Full},
+                                       {{0.054f, 0.22f}},
+                                       {{0.056f, 0.275f}, Copy::Full},
+                                       {{0.06f, 0.41f}}},
+                                      detail);
     const Shape foot =
         Sphere(0.058f, detail.footSides).Turned(90, 0, 0).Scaled({1.05f, 1, 1.5f}).At(0, ANKLE_HEIGHT, 0.025f);
     return (Jointed(Lathe(profile, detail.limbSides), side.shin, 0.05f) + foot.OnBone(side.foot))
