@@ -112,10 +112,6 @@ Shape Body(const Detail& detail) {
 
 }  // namespace
 
-Shape StickManBody() {
-    return Body(FULL);
-}
-
 MeshRef StickManMesh(const Shape& traits) {
     const Shape full = Body(FULL) + traits;
     std::vector<LowDetail> lowDetails{{(Body(SMALL) + traits).ToMesh(), SMALL_BELOW_PIXELS},
