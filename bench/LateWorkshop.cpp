@@ -3,11 +3,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "boot/GameMain.h"
 #include "boot/Run.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -56,6 +58,15 @@ std::unique_ptr<Playtest> Launch(const std::filesystem::path& folder) {
     return game;
 }
 
+/// Of this process, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
 /// What a new game's stage holds, read off the stage itself.
 Stage ReadStage(const std::filesystem::path& folder) {
     const std::unique_ptr<Playtest> game = Launch(folder);
@@ -93,25 +104,39 @@ void WriteLateSave(const std::filesystem::path& folder, const Stage& stage, int 
     }
 }
 
+/// The late workshop that is open, and what it was made for.
+struct Open {
+    int trayHumans = -1;
+    std::unique_ptr<Playtest> game;
+    std::unique_ptr<Folder> folder;
+};
+
+Open& OpenWorkshop() {
+    static Open open;
+    return open;
+}
+
+/// Quits the late workshop, so that another game can start: two games in one process would share the engine.
+void CloseWorkshop() {
+    OpenWorkshop().game.reset();
+    OpenWorkshop().trayHumans = -1;
+}
+
 /// A late workshop, made once for each number of humans on the tray and kept for all the runs of the benchmarks.
 Playtest& LateWorkshop(int trayHumans) {
     static Folder stageFolder;
     static const Stage stage = ReadStage(stageFolder.path);
-    // One at a time: two games in one process would share the engine.
-    static int madeFor = -1;
-    static std::unique_ptr<Playtest> game;
-    static std::unique_ptr<Folder> folder;
-
-    if (madeFor != trayHumans) {
-        game.reset();
-        folder = std::make_unique<Folder>();
-        WriteLateSave(folder->path, stage, trayHumans);
-        game = Launch(folder->path);
+    Open& open = OpenWorkshop();
+    if (open.trayHumans != trayHumans) {
+        CloseWorkshop();
+        open.folder = std::make_unique<Folder>();
+        WriteLateSave(open.folder->path, stage, trayHumans);
+        open.game = Launch(open.folder->path);
         // Until the humans have landed and taken their seats.
-        game->Wait(5);
-        madeFor = trayHumans;
+        open.game->Wait(5);
+        open.trayHumans = trayHumans;
     }
-    return *game;
+    return *open.game;
 }
 
 void Logic(benchmark::State& state) {
@@ -130,6 +155,40 @@ void Drawing(benchmark::State& state) {
     state.counters["triangles"] = stats.triangles;
 }
 BENCHMARK(Drawing)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// From nothing to the first drawn frame of the late workshop: the content, the saves, the run and the shaders. The
+/// drivers are loaded once before, as a process has them from its start.
+void StartUp(benchmark::State& state) {
+    LateWorkshop(100).Draw();
+    // Its consent given and its humans seated.
+    const Folder folder;
+    std::filesystem::copy(OpenWorkshop().folder->path, folder.path, std::filesystem::copy_options::recursive);
+    std::unique_ptr<Playtest> game;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.reset();
+        CloseWorkshop();
+        state.ResumeTiming();
+        game = std::make_unique<Playtest>(PlaytestOptions{.dataFolder = folder.path});
+        // The workshop stands from the first frame of its run, which fades in.
+        for (frames = 1; !Engine::Current().MainScene().Objects().front()->Get<GameMain>()->CurrentRun(); ++frames) {
+            game->Step();
+        }
+        game->Draw();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// What the process holds with the late workshop drawn by the software renderer. What earlier benchmarks left behind
+/// counts too, so the figure is for a filter of one of these alone.
+void Resident(benchmark::State& state) {
+    Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
+    for (auto _ : state) game.Draw();
+    state.counters["residentMB"] = ResidentMegabytes();
+}
+BENCHMARK(Resident)->Arg(100)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// The longest frame while a grant of 200 humans comes down.
 void GrantOf200(benchmark::State& state) {

@@ -13,6 +13,9 @@
 //         s.world.y += 0.1 * sin(time + s.world.x);
 //     }
 //
+// A branch costs every pixel all the same on a software renderer. Code within `#ifdef WITH_Stripe` is compiled only
+// for the draws in which that shared property is not zero.
+//
 // "_Color" is always there and is already in the albedo and alpha. Renderers that differ in it, or in the first four
 // numbers of a file, are still drawn together; one that sets any other property for itself costs a draw of its own.
 // Alpha counts only if the material blends. Colours are as the screen shows them. A sky is painted on a sheet that
@@ -180,9 +183,11 @@ uniform vec3 sunColor;
 uniform vec3 skyLight;
 uniform vec3 groundLight;
 uniform sampler2DShadow shadowMap;
+#ifdef LAMPS
 uniform int lampCount;
 // The position and range of each lamp, then its colour.
 uniform vec4 lamps[2 * MAX_LAMPS];
+#endif
 uniform float materialOpaque;
 uniform float materialAdditive;
 
@@ -196,11 +201,13 @@ float Sunlit() {
 
 vec3 LampLight(Surface s) {
     vec3 light = vec3(0);
+#ifdef LAMPS
     for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = (lamps[2 * i].xyz - s.world) / lamps[2 * i].w;
         float near = max(1.0 - dot(toLamp, toLamp), 0.0);
         light += lamps[2 * i + 1].rgb * near * near * clamp(0.5 + dot(s.normal, toLamp), 0.0, 1.0);
     }
+#endif
     return light;
 }
 

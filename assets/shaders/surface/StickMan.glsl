@@ -78,7 +78,9 @@ void PaintFinish(inout Surface s) {
 }
 
 void Paint(inout Surface s) {
-    if (_Finish.xyz != vec3(0)) PaintFinish(s);
+#ifdef WITH_Finish
+    PaintFinish(s);
+#endif
     vec3 onHead = (s.local - _Head.xyz) / _Head.w;
     float pixel = max(length(fwidth(onHead.xy)) * 0.7, 1e-4);
     if (onHead.z > 0.4 && dot(onHead, onHead) < 1.02) PaintFace(s, onHead.xy, pixel);

@@ -10,16 +10,20 @@ Batcher::Batcher(std::filesystem::path shaderFolder)
     ShaderOf(Material()).GetProgram(SurfaceShader::Output::Color, false);
 }
 
-std::vector<Batch> Batcher::ForColor(const PieceList& pieces) {
+std::vector<Batch> Batcher::ForColor(const PieceList& pieces, const Camera& camera) {
+    const float pixelsAtUnitDepth = camera.PixelSize().y / (2 * camera.HalfExtent().y);
     std::vector<Coat> opaque;
     std::vector<Coat> seeThrough;
     for (const Piece* piece : pieces) {
+        const float pixelsPerUnit =
+            piece->depth > 0 ? pixelsAtUnitDepth / piece->depth : std::numeric_limits<float>::infinity();
+        const MeshRef& mesh = (*piece->mesh)->ForScale(*piece->mesh, pixelsPerUnit);
         bool blends = false;
         for (std::size_t i = 0; i < piece->materials.size(); ++i) {
             const MaterialRef& material = piece->materials[i];
             if (!material) continue;
             blends |= material->blend != Blend::Opaque;
-            (blends ? seeThrough : opaque).push_back(CoatOf(*piece, i, *material));
+            (blends ? seeThrough : opaque).push_back(CoatOf(*piece, mesh, i, *material));
         }
     }
 
@@ -34,7 +38,8 @@ std::vector<Batch> Batcher::ForColor(const PieceList& pieces) {
 
     std::ranges::stable_sort(seeThrough, std::greater(), depth);
     for (const Coat& coat : seeThrough) {
-        if (batches.empty() || batches.back().key != coat.key) batches.push_back({coat.key, coat.shader, coat.piece});
+        if (batches.empty() || batches.back().key != coat.key)
+            batches.push_back({coat.key, coat.shader, coat.mesh, coat.piece});
         Append(coat, batches.back());
     }
     return batches;
@@ -46,7 +51,8 @@ std::vector<Batch> Batcher::ForShadow(const PieceList& pieces) {
         const Material& material = *piece->materials.front();
         if (material.blend != Blend::Opaque) continue;
         const Material& bare = bareMaterials[static_cast<int>(material.faces)];
-        coats.push_back(CoatOf(*piece, 0, ShaderOf(material).AltersShape() ? material : bare));
+        const MeshRef& mesh = (*piece->mesh)->ForShadow(*piece->mesh);
+        coats.push_back(CoatOf(*piece, mesh, 0, ShaderOf(material).AltersShape() ? material : bare));
     }
     return Group(coats);
 }
@@ -55,16 +61,16 @@ SurfaceShader& Batcher::ShaderOf(const Material& material) {
     return shaders.try_emplace(material.shader, shaderFolder, material.shader).first->second;
 }
 
-Batcher::Coat Batcher::CoatOf(const Piece& piece, std::size_t index, const Material& material) {
+Batcher::Coat Batcher::CoatOf(const Piece& piece, const MeshRef& mesh, std::size_t index, const Material& material) {
     SurfaceShader& shader = ShaderOf(material);
     const Batch::Key key{
         .coat = index,
-        .mesh = piece.mesh->get(),
+        .mesh = mesh.get(),
         .material = &material,
         .loneProperties = shader.SetsShared(*piece.properties) ? piece.properties : nullptr,
         .skinned = piece.skin != nullptr,
         .mirrored = glm::determinant(glm::mat3(piece.skin ? piece.skin->BoneMatrix(0) : piece.toWorld)) < 0};
-    return {key, &shader, &piece};
+    return {key, &shader, &mesh, &piece};
 }
 
 std::vector<Batch> Batcher::Group(const std::vector<Coat>& coats) {
@@ -72,7 +78,7 @@ std::vector<Batch> Batcher::Group(const std::vector<Coat>& coats) {
     std::map<Batch::Key, std::size_t> places;
     for (const Coat& coat : coats) {
         const auto [place, isNew] = places.try_emplace(coat.key, batches.size());
-        if (isNew) batches.push_back({coat.key, coat.shader, coat.piece});
+        if (isNew) batches.push_back({coat.key, coat.shader, coat.mesh, coat.piece});
         Append(coat, batches[place->second]);
     }
     return batches;

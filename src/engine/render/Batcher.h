@@ -26,6 +26,8 @@ struct Batch {
 
     Key key;
     SurfaceShader* shader;
+    /// That of the key, as its pieces hold it: theirs, or a coarser copy of it.
+    const MeshRef* mesh;
     const Piece* first;
     std::vector<Instance> instances;
 };
@@ -35,9 +37,10 @@ class Batcher {
 public:
     explicit Batcher(std::filesystem::path shaderFolder);
 
-    /// In the order of drawing: what is opaque, and then what is see-through, from far to near.
-    std::vector<Batch> ForColor(const PieceList& pieces);
-    /// Only a piece's first material casts a shadow, and only if it is opaque.
+    /// In the order of drawing: what is opaque, and then what is see-through, from far to near. Each piece is drawn
+    /// in as much detail as that camera can show.
+    std::vector<Batch> ForColor(const PieceList& pieces, const Camera& camera);
+    /// Only a piece's first material casts a shadow, and only if it is opaque. The coarsest copy of a mesh casts it.
     std::vector<Batch> ForShadow(const PieceList& pieces);
 
 private:
@@ -45,11 +48,12 @@ private:
     struct Coat {
         Batch::Key key;
         SurfaceShader* shader;
+        const MeshRef* mesh;
         const Piece* piece;
     };
 
     SurfaceShader& ShaderOf(const Material& material);
-    Coat CoatOf(const Piece& piece, std::size_t index, const Material& material);
+    Coat CoatOf(const Piece& piece, const MeshRef& mesh, std::size_t index, const Material& material);
     static std::vector<Batch> Group(const std::vector<Coat>& coats);
     static void Append(const Coat& coat, Batch& batch);
 

@@ -16,7 +16,22 @@ Bounds BoundsOf(const std::vector<Vertex>& vertices) {
 
 }  // namespace
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : vertices(std::move(vertices)), indices(std::move(indices)), bounds(BoundsOf(this->vertices)) {}
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<LowDetail> lowDetails)
+    : vertices(std::move(vertices)),
+      indices(std::move(indices)),
+      bounds(BoundsOf(this->vertices)),
+      lowDetails(std::move(lowDetails)) {}
+
+const MeshRef& Mesh::ForScale(const MeshRef& self, float pixelsPerUnit) const {
+    const MeshRef* chosen = &self;
+    for (const LowDetail& coarser : lowDetails) {
+        if (pixelsPerUnit < coarser.belowPixelsPerUnit) chosen = &coarser.mesh;
+    }
+    return *chosen;
+}
+
+const MeshRef& Mesh::ForShadow(const MeshRef& self) const {
+    return lowDetails.empty() ? self : lowDetails.back().mesh;
+}
 
 }  // namespace stickworks

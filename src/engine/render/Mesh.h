@@ -25,14 +25,30 @@ struct Vertex {
     float boneBlend = 0;
 };
 
+class Mesh;
+
+/// A coarser copy of a mesh, drawn in its place where the detail would not show. It moves with the same bones.
+struct LowDetail {
+    std::shared_ptr<const Mesh> mesh;
+    /// It stands in where a unit of the world at the mesh's depth spans fewer pixels than this on the screen.
+    float belowPixelsPerUnit = 0;
+};
+
 /// Triangles that never change once they are made. The front of a triangle (a, b, c) faces cross(b - a, c - a).
 class Mesh {
 public:
-    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<LowDetail> lowDetails = {});
 
     const std::vector<Vertex> vertices;
     const std::vector<std::uint32_t> indices;
     const Bounds bounds;
+    /// From the finest to the coarsest, which also stands in for it in the shadow map, where edges are soft.
+    const std::vector<LowDetail> lowDetails;
+
+    /// What to draw where a unit of the world spans so many pixels; itself unless a coarser copy will do.
+    const std::shared_ptr<const Mesh>& ForScale(const std::shared_ptr<const Mesh>& self, float pixelsPerUnit) const;
+    /// What to draw into the shadow map.
+    const std::shared_ptr<const Mesh>& ForShadow(const std::shared_ptr<const Mesh>& self) const;
 };
 
 /// Renderers that share a mesh and a material are drawn together.

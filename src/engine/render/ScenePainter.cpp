@@ -106,7 +106,7 @@ void ScenePainter::Draw(const Camera& camera, LayerMask layers, bool withSky, co
     target.Bind();
     ClearDepth();
     shadowMap.GetTexture().Bind(SHADOW_UNIT);
-    DrawBatches(batcher.ForColor(seen), Output::Color, pass);
+    DrawBatches(batcher.ForColor(seen, camera), Output::Color, pass);
 }
 
 void ScenePainter::DrawShadowMap(const Pass& pass, const PieceList& casters) {
@@ -128,7 +128,8 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
 
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
-        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned);
+        const std::uint32_t switches = batch.shader->SwitchesOf(*batch.first->properties, *batch.key.material);
+        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned, !pass.lamps.empty(), switches);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             SetPassUniforms(program, output, pass);
@@ -138,7 +139,7 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
         const Mesh& mesh = *batch.key.mesh;
         const int count = static_cast<int>(batch.instances.size());
         instances.Upload(batch.instances);
-        meshes.Get(*batch.first->mesh, mesh, instances).Draw(count);
+        meshes.Get(*batch.mesh, mesh, instances).Draw(count);
         stats.CountDraw(count * static_cast<int>(mesh.indices.size() / 3));
     }
     glBindVertexArray(0);

@@ -9,10 +9,11 @@ namespace stickworks {
 
 SurfaceShader::SurfaceShader(const std::filesystem::path& shaderFolder, const std::string& name)
     : files{shaderFolder / "World.glsl", shaderFolder / "surface" / (name + ".glsl")} {
-    std::istringstream text(gl::ReadShader(files.back()));
+    const std::string source = gl::ReadShader(files.back());
+    std::istringstream text(source);
     for (std::string line; std::getline(text, line);) {
         line = line.substr(0, line.find("//"));
-        Declare(line);
+        Declare(line, source);
         const bool moves = line.starts_with("void Move(");
         if (moves) preamble += "#define MOVES\n";
         altersShape |= moves || line.find("discard") != std::string::npos;
@@ -21,7 +22,7 @@ SurfaceShader::SurfaceShader(const std::filesystem::path& shaderFolder, const st
     if (!sharedProperties.empty()) preamble += fmt::format("uniform vec4 sharedValues[{}];\n", sharedProperties.size());
 }
 
-void SurfaceShader::Declare(const std::string& line) {
+void SurfaceShader::Declare(const std::string& line, const std::string& source) {
     std::string spaced = line;
     std::ranges::replace_if(
         spaced, [](char letter) { return letter == '(' || letter == ',' || letter == ')'; }, ' ');
@@ -49,16 +50,22 @@ void SurfaceShader::Declare(const std::string& line) {
     } else {
         const char* part = kind == "NUMBER" ? ".x" : "";
         preamble += fmt::format("#define {} sharedValues[{}]{}\n", name, sharedProperties.size(), part);
-        sharedProperties.push_back({name, fallback});
+        const std::string switchName = "WITH" + name;
+        sharedProperties.push_back({name, fallback, source.find(switchName) != std::string::npos ? switchName : ""});
     }
 }
 
-const gl::Program& SurfaceShader::GetProgram(Output output, bool skinned) {
-    const std::pair variant(output, skinned);
+const gl::Program& SurfaceShader::GetProgram(Output output, bool skinned, bool lamps, std::uint32_t switches) {
+    lamps = lamps && output == Output::Color;
+    const std::tuple variant(output, skinned, lamps, switches);
     if (const auto found = programs.find(variant); found != programs.end()) return found->second;
-    const std::string switches =
-        std::string(output == Output::Shadow ? "#define SHADOW\n" : "") + (skinned ? "#define SKINNED\n" : "");
-    return programs.try_emplace(variant, files, switches + preamble).first->second;
+    std::string defines = std::string(output == Output::Shadow ? "#define SHADOW\n" : "") +
+                          (skinned ? "#define SKINNED\n" : "") + (lamps ? "#define LAMPS\n" : "");
+    for (int bit = 0; const Property& property : sharedProperties) {
+        if (property.switchName.empty()) continue;
+        if (switches & (1u << bit++)) defines += fmt::format("#define {}\n", property.switchName);
+    }
+    return programs.try_emplace(variant, files, defines + preamble).first->second;
 }
 
 const Vector4& SurfaceShader::Property::ValueFor(const PropertyBlock& own, const Material& material) const {
@@ -74,6 +81,16 @@ Vector4 SurfaceShader::InstanceNumbers(const PropertyBlock& own, const Material&
 
 bool SurfaceShader::SetsShared(const PropertyBlock& own) const {
     return std::ranges::any_of(sharedProperties, [&](const Property& property) { return own.Find(property.name); });
+}
+
+std::uint32_t SurfaceShader::SwitchesOf(const PropertyBlock& own, const Material& material) const {
+    std::uint32_t switches = 0;
+    for (int bit = 0; const Property& property : sharedProperties) {
+        if (property.switchName.empty()) continue;
+        if (property.ValueFor(own, material) != Vector4(0)) switches |= 1u << bit;
+        ++bit;
+    }
+    return switches;
 }
 
 void SurfaceShader::SetShared(const gl::Program& program, const PropertyBlock& own, const Material& material) const {

@@ -18,7 +18,9 @@ public:
     /// Throws FatalError when the file is missing.
     SurfaceShader(const std::filesystem::path& shaderFolder, const std::string& name);
 
-    const gl::Program& GetProgram(Output output, bool skinned);
+    /// Lamps cost every pixel of a colour program that has them, even where none is near. `switches` are those of
+    /// `SwitchesOf`.
+    const gl::Program& GetProgram(Output output, bool skinned, bool lamps = false, std::uint32_t switches = 0);
     /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh.
     bool AltersShape() const { return altersShape; }
 
@@ -27,23 +29,28 @@ public:
     /// Whether a block sets any of the other properties, which all instances of a draw share.
     bool SetsShared(const PropertyBlock& own) const;
     void SetShared(const gl::Program& program, const PropertyBlock& own, const Material& material) const;
+    /// A file may leave out code where a shared property is zero, as a branch would still cost every pixel: it is
+    /// compiled with WITH_NAME defined only where that property's value is not zero. One bit for each such property.
+    std::uint32_t SwitchesOf(const PropertyBlock& own, const Material& material) const;
 
 private:
     struct Property {
         NameId name;
         Vector4 fallback;
+        /// What the file tests where it leaves code out; else empty.
+        std::string switchName;
 
         const Vector4& ValueFor(const PropertyBlock& own, const Material& material) const;
     };
 
-    void Declare(const std::string& line);
+    void Declare(const std::string& line, const std::string& source);
 
     std::vector<std::filesystem::path> files;
     std::string preamble;
     bool altersShape = false;
     std::vector<Property> instanceProperties;
     std::vector<Property> sharedProperties;
-    std::map<std::pair<Output, bool>, gl::Program> programs;
+    std::map<std::tuple<Output, bool, bool, std::uint32_t>, gl::Program> programs;
 };
 
 }  // namespace stickworks

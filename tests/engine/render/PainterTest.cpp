@@ -154,6 +154,31 @@ TEST_F(PainterTest, ACrowdIsOneDrawInWhichEachBendsWithItsOwnBones) {
     EXPECT_EQ(painter.Stats().drawCalls, 1);
 }
 
+TEST_F(PainterTest, ACoarserCopyStandsInWhereTheScreenCannotShowTheDetailAndTheCoarsestCastsTheShadow) {
+    // The tile drawn over itself so many times, which shows the same.
+    const auto layered = [&](int layers, std::vector<LowDetail> lowDetails = {}) {
+        std::vector<std::uint32_t> indices;
+        for (int i = 0; i < layers; ++i) indices.insert(indices.end(), tile->indices.begin(), tile->indices.end());
+        return std::make_shared<Mesh>(tile->vertices, std::move(indices), std::move(lowDetails));
+    };
+    const float pixelsPerUnit = engine.ScreenSize().y / (2 * camera.HalfExtent().y * camera.DepthOf({}));
+    struct Case {
+        float middleBelow;
+        int colorTriangles;
+    };
+    for (const auto& [middleBelow, colorTriangles] : {Case{pixelsPerUnit * 0.9f, 8}, Case{pixelsPerUnit * 1.1f, 4}}) {
+        SCOPED_TRACE(middleBelow);
+        Renderer& renderer = Put({}, Flat(RED));
+        renderer.mesh = layered(4, {{layered(2), middleBelow}, {layered(1)}});
+        Draw();
+
+        EXPECT_THAT(At({0.5f, 0, 0.5f}), Shows(RED));
+        EXPECT_EQ(painter.Stats().triangles, colorTriangles + 2);
+        renderer.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(PainterTest, MirroredMeshesAndCablesShowTheirOutsides) {
     Put({}, sand).GetTransform().SetLocalScale({-2, 1, 0.5f});
     const std::vector<Vector3> points{{-3, 0, 4}, {3, 0, 4}, {3, 0, 4}, {3, 0, 9}};
@@ -231,6 +256,26 @@ TEST_F(PainterTest, AMeshThatIsDroppedIsNotKeptAlive) {
     EXPECT_TRUE(dropped.expired());
     Draw();
     EXPECT_THAT(At({}), Shows(BLACK));
+}
+
+TEST_F(PainterTest, CodeThatAFileLeavesOutWhereASharedPropertyIsZeroShowsWhereItIsNot) {
+    const std::filesystem::path shaders = dataFolder.path / "shaders";
+    std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
+    std::ofstream(shaders / "surface/Switched.glsl") << "VECTOR(_Over, 0.0, 0.0, 0.0, 0.0)\n"
+                                                        "void Paint(inout Surface s) {\n"
+                                                        "    s.glow = 1.0;\n"
+                                                        "#ifdef WITH_Over\n"
+                                                        "    s.albedo = _Over.rgb;\n"
+                                                        "#endif\n"
+                                                        "}\n";
+    Painter other(context, dataFolder.path);
+    const MaterialRef switched = Make({.shader = "Switched", .properties = {{COLOR_PROPERTY, RED}}});
+    Put({0, 0, 0}, switched);
+    Put({0, 0, 4}, switched).properties.Set("_Over", BLUE);
+    picture = other.Capture(engine);
+
+    EXPECT_THAT(At({0, 0, 0}), Shows(RED));
+    EXPECT_THAT(At({0, 0, 4}), Shows(BLUE));
 }
 
 TEST_F(PainterTest, AMissingOrFaultyShaderIsNamed) {

@@ -9,7 +9,44 @@ namespace {
 
 using namespace Skeleton;
 
-constexpr int LIMB_SIDES = 6;
+/// The copies of him, from the finest to the coarsest.
+enum class Copy { Full, Small, Shadow };
+
+/// How finely he is made. A hundred of him crowd the tray, where a finer copy than the screen can show costs time
+/// for nothing.
+struct Detail {
+    Copy copy;
+    int headSides;
+    int headSteps;
+    int torsoSides;
+    int limbSides;
+    int footSides;
+};
+
+constexpr Detail FULL{
+    .copy = Copy::Full, .headSides = 14, .headSteps = 7, .torsoSides = 8, .limbSides = 6, .footSides = 6};
+/// He is about a unit tall. Where he is less than this many pixels tall, the coarser copy differs from him by less
+/// than a pixel.
+constexpr float SMALL_BELOW_PIXELS = 80;
+constexpr Detail SMALL{
+    .copy = Copy::Small, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 5, .footSides = 4};
+/// The shadow map is filtered over more than a pixel, and shows only his outline.
+constexpr Detail SHADOW{
+    .copy = Copy::Shadow, .headSides = 6, .headSteps = 3, .torsoSides = 4, .limbSides = 4, .footSides = 3};
+
+/// A point of an outline, and the coarsest copy that keeps it.
+struct Step {
+    Vector2 point;
+    Copy coarsest = Copy::Shadow;
+};
+
+Outline OutlineOf(std::initializer_list<Step> steps, const Detail& detail) {
+    Outline outline;
+    for (const Step& step : steps) {
+        if (detail.copy <= step.coarsest) outline.push_back(step.point);
+    }
+    return outline;
+}
 
 /// Shares a shape between two bones that meet at the pivot of the child, bending over a width either side of it.
 Shape Jointed(const Shape& shape, Bone child, float width) {
@@ -22,40 +59,64 @@ Shape Jointed(const Shape& shape, Bone child, float width) {
     });
 }
 
-Shape Head() {
-    constexpr int SIDES = 14;
-    return Lathe(Arc({}, HEAD_RADIUS, -67.5f, 90, 7), SIDES)
+Shape Head(const Detail& detail) {
+    return Lathe(Arc({}, HEAD_RADIUS, -67.5f, 90, detail.headSteps), detail.headSides)
         .With([](Vertex& vertex) { vertex.normal = glm::normalize(vertex.position); })
         .At(HEAD_CENTER)
         .OnBone(HEAD);
 }
 
-Shape Torso() {
-    const Outline profile{{0, 0.315f},    {0.085f, 0.34f},  {0.122f, 0.42f},
-                          {0.118f, 0.6f}, {0.095f, 0.675f}, {0.04f, 0.73f}};
-    return Jointed(Lathe(profile, 8).Scaled({1, 1, 0.84f}), CHEST, 0.1f);
+Shape Torso(const Detail& detail) {
+    const Outline profile = OutlineOf({{{0, 0.315f}},
+                                       {{0.085f, 0.34f}},
+                                       {{0.122f, 0.42f}},
+                                       {{0.118f, 0.6f}, Copy::Full},
+                                       {{0.095f, 0.675f}},
+                                       {{0.04f, 0.73f}}},
+                                      detail);
+    return Jointed(Lathe(profile, detail.torsoSides).Scaled({1, 1, 0.84f}), CHEST, 0.1f);
 }
 
-Shape Arm(const Side& side) {
-    const Outline profile{{0, 0.292f},      {0.04f, 0.308f}, {0.055f, 0.35f},  {0.043f, 0.44f},
-                          {0.045f, 0.495f}, {0.046f, 0.55f}, {0.048f, 0.645f}, {0.02f, 0.685f}};
-    return Jointed(Lathe(profile, LIMB_SIDES).At(BONES[side.arm].pivot.x, 0, 0), side.forearm, 0.05f);
+Shape Arm(const Side& side, const Detail& detail) {
+    const Outline profile = OutlineOf({{{0, 0.292f}},
+                                       {{0.04f, 0.308f}, Copy::Small},
+                                       {{0.055f, 0.35f}},
+                                       {{0.043f, 0.44f}, Copy::Full},
+                                       {{0.045f, 0.495f}},
+                                       {{0.046f, 0.55f}, Copy::Full},
+                                       {{0.048f, 0.645f}, Copy::Small},
+                                       {{0.02f, 0.685f}}},
+                                      detail);
+    return Jointed(Lathe(profile, detail.limbSides).At(BONES[side.arm].pivot.x, 0, 0), side.forearm, 0.05f);
 }
 
-Shape Leg(const Side& side) {
-    const Outline profile{{0.044f, 0.04f}, {0.05f, 0.165f}, {0.054f, 0.22f}, {0.056f, 0.275f}, {0.06f, 0.41f}};
-    const Shape foot = Sphere(0.058f, LIMB_SIDES).Turned(90, 0, 0).Scaled({1.05f, 1, 1.5f}).At(0, ANKLE_HEIGHT, 0.025f);
-    return (Jointed(Lathe(profile, LIMB_SIDES), side.shin, 0.05f) + foot.OnBone(side.foot))
+Shape Leg(const Side& side, const Detail& detail) {
+    const Outline profile = OutlineOf({{{0.044f, 0.04f}},
+                                       {{0.05f, 0.165f}, Copy::Full},
+                                       {{0.054f, 0.22f}},
+                                       {{0.056f, 0.275f}, Copy::Full},
+                                       {{0.06f, 0.41f}}},
+                                      detail);
+    const Shape foot =
+        Sphere(0.058f, detail.footSides).Turned(90, 0, 0).Scaled({1.05f, 1, 1.5f}).At(0, ANKLE_HEIGHT, 0.025f);
+    return (Jointed(Lathe(profile, detail.limbSides), side.shin, 0.05f) + foot.OnBone(side.foot))
         .At(BONES[side.thigh].pivot.x, 0, 0);
+}
+
+Shape Body(const Detail& detail) {
+    Shape body = Torso(detail);
+    for (const Side& side : SIDES) body += Arm(side, detail) + Leg(side, detail);
+    // A sharp highlight would show the few faces of a limb.
+    return Head(detail).Glossy(0.55f) + body.Glossy(0.3f);
 }
 
 }  // namespace
 
-Shape StickManBody() {
-    Shape body = Torso();
-    for (const Side& side : SIDES) body += Arm(side) + Leg(side);
-    // A sharp highlight would show the few faces of a limb.
-    return Head().Glossy(0.55f) + body.Glossy(0.3f);
+MeshRef StickManMesh(const Shape& traits) {
+    const Shape full = Body(FULL) + traits;
+    std::vector<LowDetail> lowDetails{{(Body(SMALL) + traits).ToMesh(), SMALL_BELOW_PIXELS},
+                                      {(Body(SHADOW) + traits).ToMesh()}};
+    return std::make_shared<const Mesh>(full.vertices, full.indices, std::move(lowDetails));
 }
 
 }  // namespace stickworks

@@ -33,10 +33,10 @@ std::string AssetName(int level) {
 }
 
 MeshRef MeshOf(const Look& look) {
-    if (look.traits.empty()) return SharedMesh("human", StickManBody);
-    Shape shape = StickManBody();
-    for (const Trait& trait : look.traits) shape += trait.model();
-    return shape.ToMesh();
+    if (look.traits.empty()) return Engine::Current().catalog.GetOrMake<Mesh>("human", [] { return StickManMesh({}); });
+    Shape traits;
+    for (const Trait& trait : look.traits) traits += trait.model();
+    return StickManMesh(traits);
 }
 
 Material MaterialOf(const Look& look) {
