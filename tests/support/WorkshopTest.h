@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/Run.h"
+#include "engine/Engine.h"
+#include "engine/localization/Localization.h"
 #include "engine/storage/Files.h"
 #include "game/save/BasicSaveDataFormatter.h"
 #include "game/save/SaveDataFormatter.h"
 #include "game/state/Singleton.h"
+#include "game/world/AreaInfo.h"
+#include "game/world/GameEnvironment.h"
 #include "playtest/GameView.h"
 #include "support/PlayTest.h"
 
@@ -68,6 +72,38 @@ protected:
         std::vector<HumanState> states;
         for (const WorkerComponent* human : Humans()) states.push_back(StateOf(*human));
         return states;
+    }
+    /// The visible texts that are a phrase of English and of no other language.
+    static std::vector<std::string> EnglishTexts() {
+        const std::vector<Language>& languages = Engine::Current().localization.Languages();
+        std::vector<std::string> found;
+        for (const auto& [tableName, table] : languages[0].tables) {
+            for (const auto& [key, english] : table.entries) {
+                const bool isShown = std::ranges::count(Ui(), english, &UiElement::text) > 0;
+                if (isShown && english != languages[1].tables.at(tableName).Get(key)) found.push_back(english);
+            }
+        }
+        return found;
+    }
+
+    /// Pays the UFO, opens the way to it and sits out the flight. The game is on the next planet, in a new run, when
+    /// it returns.
+    void FlyToTheNextPlanet() {
+        Bus().onGetScrew(Stat().GetCurrentRequireScrew());
+        for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {
+            area->currentLevel = std::max(area->currentLevel, 0);
+            area->lockInfo.locked = false;
+        }
+        for (int step = 0; step < 3; ++step) {
+            Bus().onAreaMoveButtonPushed(MoveDirection::Right);
+            Wait(1);
+        }
+        Tap("UFO_Station");
+        Wait(0.6);
+        Tap("yesButton");
+        ASSERT_TRUE(WaitUntil([] { return !LoadedRun(); }, 60));
+        ASSERT_TRUE(WaitUntil(LoadedRun));
+        Wait(1);
     }
 };
 

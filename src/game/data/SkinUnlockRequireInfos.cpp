@@ -2,11 +2,16 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "game/data/ShopData.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 
 namespace stickworks {
+
+bool IsSkinUnlocked(const SkinData& skin) {
+    return Saved().skinUnlockInfos.ValueOr(skin.skinName, false);
+}
 
 std::shared_ptr<ASkinUnlockRequireInfo> SkinUnlockRequireInfo_LoopDiamond::CopyData() const {
     return std::make_shared<SkinUnlockRequireInfo_LoopDiamond>(requireAmount);

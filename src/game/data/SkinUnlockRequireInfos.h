@@ -7,6 +7,11 @@
 // The three ways to a skin: diamonds, ads, or a planet of the map.
 namespace stickworks {
 
+struct SkinData;
+
+/// The player has the skin, by the save.
+bool IsSkinUnlocked(const SkinData& skin);
+
 class SkinUnlockRequireInfo_LoopDiamond : public ASkinUnlockRequireInfo, public ISkinUnlockRequireInfo {
 public:
     static constexpr std::string_view TYPE_NAME = "LoopDiamond";

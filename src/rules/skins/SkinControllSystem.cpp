@@ -25,10 +25,6 @@ const SkinData* SkinNamed(const std::string& skinName) {
     return found == skins.end() ? nullptr : *found;
 }
 
-bool IsUnlocked(const SkinData& skin) {
-    return Saved().skinUnlockInfos.ValueOr(skin.skinName, false);
-}
-
 void SetLayers(SkinWearerComponent& wearer, bool isSeated) {
     for (auto& [point, wearing] : wearer.equipSkinInfos.elementList) {
         wearing.meshRenderer->Object().layer = isSeated ? humanLayer : mergeAreaHumanLayer;
@@ -62,14 +58,14 @@ void SkinControllSystem::SetupAfterLoadSaveData() {
 
 void SkinControllSystem::ChooseOrUnlockSkin(const WearingPointType& wearingPointType, const SkinData* skinData) {
     if (!skinData) return gameEvent->onChangeSkin(wearingPointType, nullptr);
-    if (!IsUnlocked(*skinData)) return SkinUnlock(*skinData);
+    if (!IsSkinUnlocked(*skinData)) return SkinUnlock(*skinData);
     if (gameStat->currentSkins.ValueOr(&wearingPointType, nullptr) == skinData) return;
     gameEvent->onChangeSkin(wearingPointType, skinData);
 }
 
 void SkinControllSystem::SkinUnlock(const SkinData& skinData) {
     // A second grant of the same skin would pay or count an ad again.
-    if (IsUnlocked(skinData)) return;
+    if (IsSkinUnlocked(skinData)) return;
     SkinButton* button = FindSkinButton(skinData);
     if (!button) return;
     const auto unlocked = [this, &skinData] {

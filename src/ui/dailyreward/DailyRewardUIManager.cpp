@@ -20,6 +20,12 @@ void DailyRewardUIManager::OtherSetup() {
     SetupDailyRewardUI();
 }
 
+void DailyRewardUIManager::SetupButtonListeners() {
+    // The day views bind their own claims; the hub gives each its click.
+    claimButtons.clear();
+    for (IDailyRewardContent* content : View().dailyRewardContents) claimButtons.push_back(content->getButton);
+}
+
 DailyRewardUI& DailyRewardUIManager::View() const {
     return *mainGameCanvasItems->shopUI->dailyRewardUI;
 }

@@ -16,10 +16,9 @@ public:
     void SetupEvent() override;
     void OtherSetup() override;
 
-    // The day views bind their own buttons.
-    void SetupButtonListeners() override {}
+    void SetupButtonListeners() override;
     SceneObject* GetButtonObject(const std::string& /*buttonName*/) const override { return nullptr; }
-    const std::vector<Button*>& GetUsedAllButtons() const override { return noButtons; }
+    const std::vector<Button*>& GetUsedAllButtons() const override { return claimButtons; }
 
 private:
     DailyRewardUI& View() const;
@@ -31,7 +30,7 @@ private:
     bool TakeDay(IDailyRewardContent& content);
     void GetDailyReward(IDailyRewardContent& content, const DailyRewardData& data);
 
-    std::vector<Button*> noButtons;
+    std::vector<Button*> claimButtons;
     /// The day views' claims, on this run's bus.
     std::vector<Connection> claims;
 };

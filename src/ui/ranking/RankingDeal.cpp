@@ -11,8 +11,9 @@ namespace {
 
 constexpr int PLACES = ResourcesData::RANKING_PLACES;
 constexpr int RIVALS = ResourcesData::RANKING_RIVALS;
-constexpr float MIN_TOP_FACTOR = 1.5f;
-constexpr float MAX_TOP_FACTOR = 3.0f;
+/// How many times the player's money the top rival of a re-deal holds, at the least and at the most.
+constexpr float minMag = 1.5f;
+constexpr float maxMag = 3.0f;
 
 /// Hands out names without repeating one.
 class NameDraw {
@@ -62,8 +63,7 @@ std::vector<RankingData> Reset(int targetRank, int lifeTimeMoney, const std::str
                                const std::vector<std::string>& names, Random& dice) {
     NameDraw draw(names, dice);
     const std::int64_t life = lifeTimeMoney;
-    const std::int64_t top =
-        ToMoney(static_cast<std::int64_t>(static_cast<double>(life) * dice.Range(MIN_TOP_FACTOR, MAX_TOP_FACTOR)));
+    const std::int64_t top = ToMoney(static_cast<std::int64_t>(static_cast<double>(life) * dice.Range(minMag, maxMag)));
     const std::int64_t stepAbove = targetRank == 1 ? 0 : (top - life) / (targetRank - 1);
     const std::int64_t stepBelow = targetRank == PLACES ? 0 : (life - life / 10) / (PLACES - targetRank);
 

@@ -38,9 +38,6 @@ public:
 /// the ranking that they are given; the rivals' rows keep to the order in which they were dealt.
 class RankingUI : public Attachment {
 public:
-    static constexpr float minMag = 1.5f;
-    static constexpr float maxMag = 3.0f;
-
     RankingContent* playerRankingContent = nullptr;
     std::array<RankingContent*, ResourcesData::RANKING_RIVALS> enemyRankingContents{};
     Widget* contentRootTransform = nullptr;

@@ -43,8 +43,8 @@ void GuerrillaPurchaseUIManager::SetupAfterLoadSaveData() {
 }
 
 void GuerrillaPurchaseUIManager::OnUpdate(float) {
-    UpdateTimeLimit(*mainGameCanvasItems->getHumanPopUpUI, *mainGameCanvasItems->getHumanPopUpButton->timeLimitText);
-    UpdateTimeLimit(*mainGameCanvasItems->noAdsPopUpUI, *mainGameCanvasItems->noAdsPopUpButton->timeLimitText);
+    UpdateGetHumanPopUpTimeLimit();
+    UpdateNoAdsPopUpTimeLimit();
 }
 
 void GuerrillaPurchaseUIManager::SetupButtonListeners() {
@@ -208,6 +208,14 @@ void GuerrillaPurchaseUIManager::RenewGetHumanButtonIcon() {
     const Product* offer =
         gameStat->stickMan3_ProductList_PriceOff.ValueOr(PurchaseUIManager::TargetLevel(*gameStat), nullptr);
     if (offer) mainGameCanvasItems->getHumanPopUpButton->buttonIcon->sprite = offer->value.productImage;
+}
+
+void GuerrillaPurchaseUIManager::UpdateGetHumanPopUpTimeLimit() {
+    UpdateTimeLimit(*mainGameCanvasItems->getHumanPopUpUI, *mainGameCanvasItems->getHumanPopUpButton->timeLimitText);
+}
+
+void GuerrillaPurchaseUIManager::UpdateNoAdsPopUpTimeLimit() {
+    UpdateTimeLimit(*mainGameCanvasItems->noAdsPopUpUI, *mainGameCanvasItems->noAdsPopUpButton->timeLimitText);
 }
 
 void GuerrillaPurchaseUIManager::UpdateTimeLimit(IDiscountPopUpUI& popUp, Text& buttonText) {

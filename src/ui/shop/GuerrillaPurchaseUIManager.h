@@ -49,7 +49,9 @@ private:
     bool IsGetHumanActive() const;
     bool IsNoAdsActive() const;
     void RenewGetHumanButtonIcon();
-    void UpdateTimeLimit(IDiscountPopUpUI& popUp, Text& buttonText);
+    void UpdateGetHumanPopUpTimeLimit();
+    void UpdateNoAdsPopUpTimeLimit();
+    static void UpdateTimeLimit(IDiscountPopUpUI& popUp, Text& buttonText);
 
     Connection getHumanPurchase;
     Connection noAdsPurchase;

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "framework/util/Lists.h"
 #include "game/data/PurchaseRewardItems.h"
+#include "game/data/SkinUnlockRequireInfos.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
@@ -135,7 +136,7 @@ void PurchaseUIManager::SetupProductList() {
 void PurchaseUIManager::SetupSkinProductList() {
     gameStat->skin_ProductList.clear();
     for (const SkinData* skin : Resources().skinDatas) {
-        if (Saved().skinUnlockInfos.ValueOr(skin->skinName, false)) continue;
+        if (IsSkinUnlocked(*skin)) continue;
         ProductList bundles = GetTargetSettingList([skin](const Product& product) {
             const auto& items = product.value.datas;
             return !items.empty() && items.front().purchaseRewardItemDatas->GetRewardSkin() == skin;

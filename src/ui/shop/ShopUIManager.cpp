@@ -91,8 +91,7 @@ bool ShopUIManager::IsSkinAffordable() const {
     return std::ranges::any_of(Resources().skinDatas, [this](const SkinData* skin) {
         const auto* price =
             dynamic_cast<const SkinUnlockRequireInfo_LoopDiamond*>(skin->skinUnlockRequireInfo.data.get());
-        return price && !Saved().skinUnlockInfos.ValueOr(skin->skinName, false) &&
-               price->requireAmount <= gameStat->loopDiamond;
+        return price && !IsSkinUnlocked(*skin) && price->requireAmount <= gameStat->loopDiamond;
     });
 }
 

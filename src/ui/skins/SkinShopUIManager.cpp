@@ -16,10 +16,6 @@
 namespace stickworks {
 namespace {
 
-bool IsUnlocked(const SkinData& skin) {
-    return Saved().skinUnlockInfos.ValueOr(skin.skinName, false);
-}
-
 /// Lays a button's top left corner so far right of and below its parent's.
 void PlaceTopLeft(Widget& widget, const Vector2& offset) {
     widget.SetAnchors(Align::TOP_LEFT, Align::TOP_LEFT);
@@ -64,7 +60,7 @@ void SkinShopUIManager::RenewAllButtonsInteractive() {
     for (const auto& [point, infos] : view->buttons.elementList) {
         const SkinData* worn = WornAt(*point);
         for (const SkinButtonInfo& info : infos) {
-            SkinButtonSetInteractive(info.skinData, *info.skinButton, IsUnlocked(*info.skinData),
+            SkinButtonSetInteractive(info.skinData, *info.skinButton, IsSkinUnlocked(*info.skinData),
                                      info.skinData == worn);
         }
     }
@@ -89,7 +85,7 @@ void SkinShopUIManager::SetupSkinButtonList(ShopContent_Skin& view) {
         Load_SkinUnlockForAdsCounterSaveData(*skin, button);
         view.buttons[skin->wearingPointType].emplace_back(skin, &button);
         SetupSkinButton(skin, button);
-        SkinButtonSetInteractive(skin, button, IsUnlocked(*skin), WornAt(*skin->wearingPointType) == skin);
+        SkinButtonSetInteractive(skin, button, IsSkinUnlocked(*skin), WornAt(*skin->wearingPointType) == skin);
     }
     SetSkinButtonsPosition(view);
 }
@@ -173,7 +169,8 @@ void SkinShopUIManager::SkinButtonsInteractive(const WearingPointType& wearingPo
     }
     const auto* infos = view->buttons.GetElement(&wearingPointType);
     for (const SkinButtonInfo& info : infos ? infos->value : std::vector<SkinButtonInfo>{}) {
-        SkinButtonSetInteractive(info.skinData, *info.skinButton, IsUnlocked(*info.skinData), info.skinData == worn);
+        SkinButtonSetInteractive(info.skinData, *info.skinButton, IsSkinUnlocked(*info.skinData),
+                                 info.skinData == worn);
     }
 }
 

@@ -126,6 +126,12 @@ TEST_F(LoginRewardTest, TheStreakWaitsOnItsLastDayForAnUntakenRewardAndShowsWhat
         EXPECT_TRUE(IsActive(fmt::format("day7/checkMarkObjects/reward{}/checkMarkObject", index)));
     }
     EXPECT_TRUE(Stat().IsGetableDailyReward()) << "day 3 is still to be claimed";
+
+    int clicks = 0;
+    const Connection clicking = Bus().onUIButtonPushed.Connect([&] { ++clicks; });
+    Tap("day3/getButton");
+    EXPECT_EQ(clicks, 1) << "a claim clicks as every button does";
+    EXPECT_FALSE(Stat().IsGetableDailyReward());
 }
 
 }  // namespace

@@ -65,6 +65,29 @@ TEST_F(RankingTest, AFirstStartDealsTheRankingAndThePlayerClimbsAsHeEarns) {
     EXPECT_EQ(Ranking(), dealt);
 }
 
+TEST_F(RankingTest, RivalsOfEqualMoneyKeepTheirOrderAndThePlayerPassesThemOnlyWithMore) {
+    basicSave.rankingDatas = Stored(99);
+    for (RankingData& entry : basicSave.rankingDatas) entry.money = entry.isPlayer ? 1000 : 500000;
+    basicSave.lifeTimeMoney = 1000;
+    StartFromSave();
+    const auto rivals = [] {
+        std::vector<std::string> names;
+        for (const RankingData& entry : Ranking()) {
+            if (!entry.isPlayer) names.push_back(entry.name);
+        }
+        return names;
+    };
+    const std::vector<std::string> dealt = rivals();
+
+    Bus().onGetMoney(500000 - 1000, {});
+    ASSERT_EQ(Player().money, 500000);
+    EXPECT_EQ(PlayerPlace(), 99) << "level with them, he stays behind them";
+    EXPECT_EQ(rivals(), dealt);
+    Bus().onGetMoney(1, {});
+    EXPECT_EQ(PlayerPlace(), 1);
+    EXPECT_EQ(rivals(), dealt);
+}
+
 TEST_F(RankingTest, AStoredRankingThatHasLostPlacesOrItsPlayerIsDealtAfresh) {
     std::vector<RankingData> noPlayer = Stored(0);
     std::vector<RankingData> twoPlayers = Stored(5);

@@ -11,18 +11,6 @@ protected:
         Tap("settingOpenButton");
         Wait(0.3);
     }
-    /// The visible texts that are a phrase of English and of no other language.
-    static std::vector<std::string> EnglishTexts() {
-        const std::vector<Language>& languages = Engine::Current().localization.Languages();
-        std::vector<std::string> found;
-        for (const auto& [tableName, table] : languages[0].tables) {
-            for (const auto& [key, english] : table.entries) {
-                const bool isShown = std::ranges::count(Ui(), english, &UiElement::text) > 0;
-                if (isShown && english != languages[1].tables.at(tableName).Get(key)) found.push_back(english);
-            }
-        }
-        return found;
-    }
 };
 
 TEST_F(SettingsTest, JapaneseReplacesEveryTextAtOnceAndSurvivesARestart) {

@@ -7,7 +7,6 @@
 #include "framework/util/Lists.h"
 #include "game/components/HumanComponents.h"
 #include "game/data/PurchaseRewardItem_Skin.h"
-#include "game/world/AreaInfo.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/Layers.h"
 #include "game/world/StageMap.h"
@@ -271,24 +270,8 @@ TEST_F(SkinsTest, AfterTwoLoopsTheSkinIsStillWornAndAPressIsHeardOnce) {
     save.skinUnlockInfos.Add("backpack", true);
     save.wearingSkins.Add(1, "backpack");
     save.loopData.loopDiamond2 = 50;
-    basicSave.screw = 100'000;
     StartFromSave();
-    for (int loop = 0; loop < 2; ++loop) {
-        for (AreaInfo* area : Stat().gameEnvironment->areaInfos) {
-            area->currentLevel = std::max(area->currentLevel, 0);
-            area->lockInfo.locked = false;
-        }
-        for (int step = 0; step < 3; ++step) {
-            Bus().onAreaMoveButtonPushed(MoveDirection::Right);
-            Wait(1);
-        }
-        Tap("UFO_Station");
-        Wait(0.6);
-        Tap("yesButton");
-        ASSERT_TRUE(WaitUntil([] { return !LoadedRun(); }, 60));
-        ASSERT_TRUE(WaitUntil(LoadedRun));
-        Wait(1);
-    }
+    for (int loop = 0; loop < 2; ++loop) FlyToTheNextPlanet();
     ASSERT_EQ(Stat().loopCount, 2);
     EXPECT_THAT(WornByAll("back"), Each("backpack"));
 

@@ -1,6 +1,5 @@
 #include "engine/audio/Sound.h"
 #include "engine/scene/SceneObject.h"
-#include "game/world/AreaInfo.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -130,19 +129,8 @@ TEST_F(DailySpinTest, OneMoreSpinCountsOnAndItsResultOffersTheGetButtonAlone) {
 
 TEST_F(DailySpinTest, AfterALoopRestartAFinishedSpinPaysOnce) {
     save.existHumanInfos = {{0}};
-    for (const char* area : {"Rocket", "Ship", "UFO"}) save.areaLevels.Add(area, 0);
-    basicSave.screw = 100'000;
     StartFromSave();
-    for (int step = 0; step < 3 && Stat().currentArea->areaName != "UFO"; ++step) {
-        Tap("areaMoveButton_Right");
-        Wait(1);
-    }
-    Tap("UFO_Station");
-    Wait(0.6);
-    Tap("yesButton");
-    ASSERT_TRUE(WaitUntil([] { return !LoadedRun(); }, 60));
-    ASSERT_TRUE(WaitUntil(LoadedRun));
-    Wait(1);
+    FlyToTheNextPlanet();
     ASSERT_EQ(Stat().loopCount, 1);
 
     addButtonPoint = PointOf("humanAddButton");
