@@ -469,8 +469,7 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     EXPECT_EQ(Stat().loopDiamond, 0);
     click("newSkinCloseButton");
     click("dailyRewardPageTab");
-    // The days bind their own buttons, and those give no click.
-    click("day1/getButton", 0);
+    click("day1/getButton");
     EXPECT_TRUE(Saved().isGetDailyReward[1]);
     click("shopCloseButton");
 
