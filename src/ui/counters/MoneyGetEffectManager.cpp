@@ -1,5 +1,6 @@
 #include "ui/counters/MoneyGetEffectManager.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Text.h"
 #include "game/components/EffectComponents.h"
@@ -15,7 +16,11 @@
 namespace stickworks {
 namespace {
 
+/// Under the counter, where the bonus is shown while its rocket is out of sight.
 constexpr Vector2 BONUS_POSITION{0, -50};
+/// From the rocket's seat on the pad, toward the camera: the bonus sits in front of the pad, and the rocket climbs
+/// clear of it.
+constexpr Vector3 BONUS_BEFORE_PAD{0, 0, 1.8f};
 // In seconds.
 constexpr float BONUS_ENTRANCE = 1;
 constexpr float BONUS_COUNT = 4;
@@ -41,12 +46,12 @@ void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     gameEvent->onSpawnedEntity(entity);
 }
 
-void MoneyGetEffectManager::OnFireRocket(RocketStationComponent&, RocketComponent& rocket) {
+void MoneyGetEffectManager::OnFireRocket(RocketStationComponent& station, RocketComponent& rocket) {
     const int amount = rocket.rocketType->getMoneyAmount;
     gameEvent->onMoneyUIChangeFix(true);
     // The counter has just followed the payment, and would fall back when the count begins.
     ShowBalanceWithout(amount);
-    StartTween(CountUpBonus(amount));
+    StartTween(CountUpBonus(amount, station.rocketSetPosition->Position() + BONUS_BEFORE_PAD));
 }
 
 void MoneyGetEffectManager::ShowBalanceWithout(int uncounted) {
@@ -55,13 +60,18 @@ void MoneyGetEffectManager::ShowBalanceWithout(int uncounted) {
     mainGameCanvasItems->coinText->SetText(UISystem::DOLLAR_STRING + ShortAmount(counted));
 }
 
-Routine MoneyGetEffectManager::CountUpBonus(int amount) {
+Routine MoneyGetEffectManager::CountUpBonus(int amount, Vector3 place) {
     co_await TweenSystem::WaitTime(Resources().flightPrepareTime - BONUS_ENTRANCE);
 
     Entity& entity = SpawnEffect(Resources().bonusGetMoneyUIEffectTemplate, *mainGameCanvasItems->coinUIsParent);
     const auto& bonus = *entity.GetComponent<BonusMoneyTextEffectComponent>();
     entity.transform.SetLocalScale({});
-    bonus.rectTransform->SetAnchoredPosition(BONUS_POSITION);
+    const Vector2 point(ScreenPointOf(place));
+    if (point == glm::clamp(point, Vector2(), Engine::Current().ScreenSize())) {
+        bonus.rectTransform->GetTransform().SetPosition(Vector3(point, 0));
+    } else {
+        bonus.rectTransform->SetAnchoredPosition(BONUS_POSITION);
+    }
     bonus.text->SetText(BonusText(amount));
     bonus.animator->Play("Activate");
     co_await TweenSystem::WaitTime(BONUS_ENTRANCE);

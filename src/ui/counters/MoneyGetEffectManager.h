@@ -18,7 +18,8 @@ private:
     /// The rules have already added the rocket's money to the balance.
     void OnFireRocket(RocketStationComponent& station, RocketComponent& rocket);
     void ShowBalanceWithout(int uncounted);
-    Routine CountUpBonus(int amount);
+    /// `place` is the point of the world over which the bonus stands while its rocket is in sight.
+    Routine CountUpBonus(int amount, Vector3 place);
 };
 
 }  // namespace stickworks
