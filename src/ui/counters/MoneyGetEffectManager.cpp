@@ -51,7 +51,10 @@ void MoneyGetEffectManager::OnFireRocket(RocketStationComponent& station, Rocket
     gameEvent->onMoneyUIChangeFix(true);
     // The counter has just followed the payment, and would fall back when the count begins.
     ShowBalanceWithout(amount);
-    StartTween(CountUpBonus(amount, station.rocketSetPosition->Position() + BONUS_BEFORE_PAD));
+    const std::optional<Vector3> place = station.rocketSetPosition
+                                             ? std::optional(station.rocketSetPosition->Position() + BONUS_BEFORE_PAD)
+                                             : std::nullopt;
+    StartTween(CountUpBonus(amount, place));
 }
 
 void MoneyGetEffectManager::ShowBalanceWithout(int uncounted) {
@@ -60,13 +63,13 @@ void MoneyGetEffectManager::ShowBalanceWithout(int uncounted) {
     mainGameCanvasItems->coinText->SetText(UISystem::DOLLAR_STRING + ShortAmount(counted));
 }
 
-Routine MoneyGetEffectManager::CountUpBonus(int amount, Vector3 place) {
+Routine MoneyGetEffectManager::CountUpBonus(int amount, std::optional<Vector3> place) {
     co_await TweenSystem::WaitTime(Resources().flightPrepareTime - BONUS_ENTRANCE);
 
     Entity& entity = SpawnEffect(Resources().bonusGetMoneyUIEffectTemplate, *mainGameCanvasItems->coinUIsParent);
     const auto& bonus = *entity.GetComponent<BonusMoneyTextEffectComponent>();
     entity.transform.SetLocalScale({});
-    const Vector2 point(ScreenPointOf(place));
+    const Vector2 point = place ? Vector2(ScreenPointOf(*place)) : Vector2(-1);
     if (point == glm::clamp(point, Vector2(), Engine::Current().ScreenSize())) {
         bonus.rectTransform->GetTransform().SetPosition(Vector3(point, 0));
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/frame/AUISystemSubManager.h"
 
 namespace stickworks {
@@ -18,8 +20,9 @@ private:
     /// The rules have already added the rocket's money to the balance.
     void OnFireRocket(RocketStationComponent& station, RocketComponent& rocket);
     void ShowBalanceWithout(int uncounted);
-    /// `place` is the point of the world over which the bonus stands while its rocket is in sight.
-    Routine CountUpBonus(int amount, Vector3 place);
+    /// `place` is the point of the world over which the bonus stands while it is in sight; none for a station without
+    /// a pad.
+    Routine CountUpBonus(int amount, std::optional<Vector3> place);
 };
 
 }  // namespace stickworks
