@@ -82,10 +82,6 @@ Part Ramp(Part parent, std::string name, const Vector2& from, const Vector2& to,
                  degrees);
 }
 
-void Repeat(Part part, const AnimationClip& clip) {
-    part.Add<Animator>(MakeGraph({{.name = "Repeat", .clip = clip, .staggered = true}}));
-}
-
 /// Pale rays that turn slowly behind the course.
 Shape SunRays() {
     constexpr int RAYS = 14;
