@@ -45,6 +45,21 @@ TEST_F(HudCountersTest, IncomeFloatsUpWhereItWasEarnedAndIsAveragedOverTenSecond
     EXPECT_EQ(Shown("moneyPerSecText"), "$ 0 / s");
 }
 
+TEST_F(HudCountersTest, AmountsPaidTogetherSideBySideFloatUpAsOneSum) {
+    StartFromSave();
+    const auto shows = [](const std::string& text) { return std::ranges::count(Ui(), text, &UiElement::text) > 0; };
+    Bus().onGetMoney(123, UP);
+    Bus().onGetMoney(456, UP + RIGHT * 0.3f);
+    Bus().onGetMoney(50, UP + RIGHT * 4.f);
+    EXPECT_EQ(FindActiveObjects("moneyGetUIEffect").size(), 2);
+    EXPECT_TRUE(shows("579"));
+    EXPECT_TRUE(shows("50"));
+
+    Wait(0.5);
+    Bus().onGetMoney(7, UP);
+    EXPECT_EQ(FindActiveObjects("moneyGetUIEffect").size(), 3) << "one that comes later rises on its own";
+    EXPECT_TRUE(shows("7"));
+}
 TEST_F(HudCountersTest, ScrewsAreGrantedOnArrivalOrAtOnceWhenTheyCannotFly) {
     save.currencyUnlockInfo.isUnlock_Screw = true;
     StartFromSave();

@@ -1,5 +1,8 @@
 #include "content/art/Parts.h"
 
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
+
 namespace stickworks {
 
 MaterialRef Paint() {
@@ -57,6 +60,10 @@ Part Part::Hidden() const {
 Part Part::WithoutShadow() const {
     GetRenderer().castsShadow = false;
     return *this;
+}
+
+void Repeat(Part part, const AnimationClip& clip) {
+    part.Add<Animator>(MakeGraph({{.name = "Repeat", .clip = clip, .staggered = true}}));
 }
 
 void DefineTemplate(Catalog& catalog, const std::string& name, std::function<void(Part)> build) {

@@ -59,6 +59,11 @@ private:
     SceneObject* object;
 };
 
+class AnimationClip;
+
+/// Plays a looping clip on the part for as long as it lives, each copy of the part from a moment of its own.
+void Repeat(Part part, const AnimationClip& clip);
+
 /// Name what assets/config may refer to.
 void DefineTemplate(Catalog& catalog, const std::string& name, std::function<void(Part root)> build);
 void DefineMesh(Catalog& catalog, const std::string& name, std::function<Shape()> model);

@@ -4,6 +4,7 @@
 #include "content/screens/Theme.h"
 #include "content/spin/SpinRagdoll.h"
 #include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -32,9 +33,10 @@ constexpr float SLIPPERY = 0.05f;
 constexpr float SPRINGY = 0.45f;
 
 constexpr Vector3 INIT_RAGDOLL{0, 8.4f, 0};
-/// Far enough back that the whole course fits between the close button and the banner.
-constexpr Vector3 CAMERA_POSITION{0, 0, -62};
-constexpr float CAMERA_FIELD_OF_VIEW = 25;
+/// A long lens from far away: a small screen moves the camera back by up to 25 units, which changes the framing by
+/// less than a tenth, so the course fills the screen between the close button and the banner on every screen.
+constexpr Vector3 CAMERA_POSITION{0, 0.5f, -300};
+constexpr float CAMERA_FIELD_OF_VIEW = 5.1f;
 /// Above the main scene's world and HUD, under the spin window.
 constexpr int CAMERA_ORDER = 200;
 
@@ -57,7 +59,8 @@ constexpr float CUP_HALF_WIDTH = 1.75f;
 constexpr float CUP_TOP = -8.7f;
 constexpr float CUP_DEPTH = 1.6f;
 
-constexpr Color BOARD = Rgb(0xDDEBFF);
+/// Warm and pale, so that the blue figures stand out against it.
+constexpr Color BOARD = Rgb(0xF9EED8);
 /// Everything in front of the board is at most this deep.
 constexpr float BOARD_FRONT = 0.4f;
 constexpr Color PEG_COLORS[] = {PINK, YELLOW, TEAL};
@@ -79,11 +82,97 @@ Part Ramp(Part parent, std::string name, const Vector2& from, const Vector2& to,
                  degrees);
 }
 
+/// Pale rays that turn slowly behind the course.
+Shape SunRays() {
+    constexpr int RAYS = 14;
+    constexpr float REACH = 40;
+    Shape rays;
+    for (int i = 0; i < RAYS; ++i) {
+        const float middle = glm::radians(360.f * static_cast<float>(i) / RAYS);
+        const float half = glm::radians(360.f / RAYS / 4);
+        const Outline wedge{{0, 0},
+                            {REACH * std::cos(middle - half), REACH * std::sin(middle - half)},
+                            {REACH * std::cos(middle + half), REACH * std::sin(middle + half)}};
+        rays += Extrude(wedge, 0.05f).Painted(Rgb(0xFFFFFF, 0.16f));
+    }
+    return rays;
+}
+
+/// Flat colour, for the scenery: the board's shadow falls on none of it.
+MaterialRef Flat() {
+    return SharedMaterial("spinScenery", {.shader = "Unlit"});
+}
+
+/// A puff of spheres, flat toward the camera.
+Shape Cloud(float size) {
+    return (Sphere(0.9f, 10).At(-0.9f, 0, 0) + Sphere(1.25f, 10).At(0, 0.35f, 0) + Sphere(0.85f, 10).At(1, 0, 0) +
+            Sphere(0.7f, 10).At(1.8f, -0.15f, 0))
+        .Scaled({size, size, 0.4f * size})
+        .Shaded(Rgb(0xD6E6FA), WHITE);
+}
+
+/// The sky behind the board: turning rays, drifting clouds, twinkling stars and green hills at the foot. None of
+/// it casts a shadow, and all of it stays far enough behind the board that the figures never seem to touch it.
+void Scenery(Part stage) {
+    const Part sun = stage.Child("sun").At(0, 4, 30);
+    sun.Child("rays", SunRays(), SharedMaterial("spinRays", {.shader = "Unlit", .blend = Blend::Alpha}))
+        .WithoutShadow();
+    Repeat(sun, AnimationClip::Loop(80).Turn("rays", {{0, {0, 0, 0}}, {80, {0, 0, 360}}}, Ease::Linear));
+
+    struct Drift {
+        Vector3 at;
+        float size;
+        float seconds;
+    };
+    constexpr Drift CLOUDS[] = {{{-7.4f, 8.2f, 14}, 1, 9},      {{7.2f, 3.6f, 14}, 0.8f, 11},
+                                {{-7.8f, -2.8f, 14}, 0.9f, 13}, {{7.6f, -8.4f, 14}, 1.1f, 10},
+                                {{-8.6f, 14, 14}, 0.9f, 12},    {{8.2f, 12.5f, 14}, 1, 14}};
+    for (int i = 0; i < std::ssize(CLOUDS); ++i) {
+        const Drift& cloud = CLOUDS[i];
+        const Part holder = stage.Child(fmt::format("cloud{}", i)).At(cloud.at);
+        holder.Child("puff", Cloud(cloud.size), Flat()).WithoutShadow();
+        const float sway = i % 2 == 0 ? 0.8f : -0.8f;
+        Repeat(holder,
+               AnimationClip::Loop(cloud.seconds)
+                   .Move("puff", {{0, Vector3()}, {cloud.seconds / 2, RIGHT * sway}, {cloud.seconds, Vector3()}}));
+    }
+
+    const MeshRef star =
+        SharedMesh("spinStar", [] { return Extrude(Star(5, 0.42f, 0.19f), 0.16f, 0.04f).Glowing(0.3f); });
+    constexpr Vector2 STARS[] = {{-6.2f, 5.6f}, {6.3f, 7.9f},  {-6.6f, 0.8f},  {6.1f, -0.9f},
+                                 {-6, -6.4f},   {6.6f, -4.6f}, {-5.8f, 10.8f}, {6.4f, 2.6f}};
+    constexpr Color STAR_COLORS[] = {COIN, PINK, WHITE, TEAL};
+    for (int i = 0; i < std::ssize(STARS); ++i) {
+        const Part holder = stage.Child(fmt::format("star{}", i)).At(STARS[i].x, STARS[i].y, 6);
+        const Part shape = holder.Child("shape").Showing(star).WithoutShadow();
+        shape.GetRenderer().properties.Set(COLOR_PROPERTY, STAR_COLORS[i % std::ssize(STAR_COLORS)]);
+        Repeat(holder, AnimationClip::Loop(1.6f + 0.3f * static_cast<float>(i % 3))
+                           .Scale("shape", {{0, 0.75f}, {0.8f, 1.15f}, {1.6f, 0.75f}})
+                           .Turn("shape", {{0, {0, 0, -12}}, {0.8f, {0, 0, 12}}, {1.6f, {0, 0, -12}}}));
+    }
+
+    const Shape hill = Dome(1, 24).Shaded(Darker(GREEN, 0.25f), GREEN);
+    for (const float side : {-1.f, 1.f}) {
+        stage.Child(side < 0 ? "leftHill" : "rightHill", hill.Scaled({6.5f, 3.6f, 1}), Flat())
+            .At(side * 5.2f, BOTTOM - 2.2f, 10)
+            .WithoutShadow();
+    }
+    stage
+        .Child("middleHill", Dome(1, 24).Shaded(Darker(GREEN, 0.1f), Lighter(GREEN, 0.2f)).Scaled({8, 2.8f, 1}), Flat())
+        .At(0, BOTTOM - 2.2f, 8)
+        .WithoutShadow();
+    // Tall screens see far below the course.
+    stage.Child("meadow", Box({80, 20, 1}).Painted(Darker(GREEN, 0.1f)), Flat())
+        .At(0, BOTTOM - 12.2f, 8)
+        .WithoutShadow();
+}
+
 /// Seen from the camera, behind the figures, and close enough to them that their shadows stay small.
 void Backdrop(Part stage) {
     const float height = TOP - BOTTOM;
     stage.Child("board", RoundedBox({2 * HALF_WIDTH + 0.4f, height, 0.3f}, 0.12f).Painted(BOARD))
         .At(0, (TOP + BOTTOM) / 2, BOARD_FRONT + 0.15f);
+    Scenery(stage);
 }
 
 void Rails(Part stage) {
@@ -178,7 +267,7 @@ Cup& BuildCup(Part stage) {
 }
 
 void Title(Part stage) {
-    const Part sign = stage.Child("title", RoundedBox({6.2f, 1.2f, 0.3f}, 0.25f).Painted(BLUE)).At(0, 10.1f, -0.1f);
+    const Part sign = stage.Child("title", RoundedBox({6.2f, 1.2f, 0.3f}, 0.25f).Painted(BLUE)).At(0, 10.5f, -0.1f);
     const Node canvas = screens::WorldCanvas(sign.Child("label").At(0, 0, -0.3f).Object(), "canvas");
     screens::Caption(canvas, "text", screens::Phrase{"Spin_Title"}, 80).Sized({560, 100});
 }
@@ -187,8 +276,8 @@ Camera& SpinCamera(Part root) {
     Camera& camera = root.Child("spinCamera").At(CAMERA_POSITION).Add<Camera>();
     camera.fieldOfView = CAMERA_FIELD_OF_VIEW;
     camera.narrowestAspect = Canvas::DESIGN_SIZE.x / Canvas::DESIGN_SIZE.y;
-    camera.nearPlane = 5;
-    camera.farPlane = 200;
+    camera.nearPlane = 250;
+    camera.farPlane = 400;
     camera.order = CAMERA_ORDER;
     return camera;
 }

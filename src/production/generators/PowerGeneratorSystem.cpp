@@ -15,6 +15,10 @@
 namespace stickworks {
 namespace {
 
+/// Drawn packets closer than this along a cable run together into a solid line, so those between them are carried
+/// but not drawn. It is a few of the largest beads wide.
+constexpr float DRAWN_PACKET_GAP = 0.6f;
+
 const AGeneratorFunc& BehaviourOf(const PowerGeneratorComponent& generator) {
     return *generator.generatorType->generatorFunc;
 }
@@ -41,6 +45,7 @@ void PowerGeneratorSystem::OnUpdate(float deltaTime) {
         RenewWholeSpeed(generator);
         BehaviourOf(generator).PlayWorkAnimation(generator, deltaTime, *gameEvent);
     });
+    clock += deltaTime;
     UpdateEnergyEffectMovement(deltaTime);
 }
 
@@ -94,7 +99,10 @@ void PowerGeneratorSystem::SpawnEnergyEffect(PowerGeneratorComponent& generator)
 
     EnergyEffect packet{.generator = &generator, .speed = 1 + resources.chargeLineEffectSpeedFactor * level};
     packet.StartNextLeg();
-    if (generator.currentChargeLineEffect < resources.maxChargeLineEffect) {
+    const auto [last, first] = lastDrawnPacketTimes.try_emplace(&generator, clock);
+    const bool spaced = first || clock - last->second >= DRAWN_PACKET_GAP / packet.speed;
+    if (spaced && generator.currentChargeLineEffect < resources.maxChargeLineEffect) {
+        last->second = clock;
         ++generator.currentChargeLineEffect;
         const Template* look = resources.energyLineEffectTemplate;
         packet.entity = &gameFunction->onSpawnEntityFromPool(look);

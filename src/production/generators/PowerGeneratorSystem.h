@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "game/components/ECSDefinition.h"
@@ -45,6 +46,9 @@ private:
     void Deliver(const EnergyEffect& packet);
 
     std::vector<EnergyEffect> energyEffects;
+    /// The play time at which each generator last sent out a packet that is drawn.
+    std::unordered_map<const PowerGeneratorComponent*, float> lastDrawnPacketTimes;
+    float clock = 0;
     /// Those of the present frame that are at the end of their cable; kept to spare an allocation a frame.
     std::vector<EnergyEffect> arrivedEffects;
 };

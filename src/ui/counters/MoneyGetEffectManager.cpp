@@ -1,6 +1,8 @@
 #include "ui/counters/MoneyGetEffectManager.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
 #include "game/components/EffectComponents.h"
 #include "game/components/StationComponents.h"
@@ -15,7 +17,17 @@
 namespace stickworks {
 namespace {
 
+/// Under the counter, where the bonus is shown while its rocket is out of sight.
 constexpr Vector2 BONUS_POSITION{0, -50};
+/// From the rocket's seat on the pad, toward the camera: the bonus sits in front of the pad, and the rocket climbs
+/// clear of it.
+constexpr Vector3 BONUS_BEFORE_PAD{0, 0, 1.8f};
+/// Amounts paid within this many seconds of each other by spots side by side would print over each other, so they
+/// float up as one sum.
+constexpr double JOIN_WINDOW = 0.4;
+/// How near, in canvas units, amounts must start to join: about the width of the text, and the height that it rises
+/// in its first moments.
+constexpr Vector2 FLOATING_TEXT_SIZE{260, 140};
 // In seconds.
 constexpr float BONUS_ENTRANCE = 1;
 constexpr float BONUS_COUNT = 4;
@@ -34,19 +46,35 @@ void MoneyGetEffectManager::SetupEvent() {
 
 void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     if (amount < 0 || position == Vector3()) return;
+    const Vector2 point(ScreenPointOf(position));
+    const double now = Engine::Current().Time();
+    const Vector2 size = FLOATING_TEXT_SIZE * Canvas::ScreenScale();
+    // Those that are still young, whose pooled objects have therefore not been handed to others.
+    std::erase_if(youngFloatingTexts, [&](const FloatingText& text) { return now - text.time >= JOIN_WINDOW; });
+    for (FloatingText& text : youngFloatingTexts) {
+        const Vector2 apart = glm::abs(point - text.point);
+        if (apart.x >= size.x || apart.y >= size.y) continue;
+        text.amount = SaturatingAdd(text.amount, amount);
+        text.text->SetText(ShortAmount(text.amount));
+        return;
+    }
     Entity& entity = SpawnEffect(Resources().moneyGetUIEffectTemplate, *allCanvases->UIEffectsParent);
     const auto& effect = *entity.GetComponent<UITextEffectComponent>();
     effect.text->SetText(ShortAmount(amount));
-    effect.rectTransform->GetTransform().SetPosition(ScreenPointOf(position));
+    effect.rectTransform->GetTransform().SetPosition(Vector3(point, 0));
     gameEvent->onSpawnedEntity(entity);
+    youngFloatingTexts.push_back({point, now, effect.text, amount});
 }
 
-void MoneyGetEffectManager::OnFireRocket(RocketStationComponent&, RocketComponent& rocket) {
+void MoneyGetEffectManager::OnFireRocket(RocketStationComponent& station, RocketComponent& rocket) {
     const int amount = rocket.rocketType->getMoneyAmount;
     gameEvent->onMoneyUIChangeFix(true);
     // The counter has just followed the payment, and would fall back when the count begins.
     ShowBalanceWithout(amount);
-    StartTween(CountUpBonus(amount));
+    const std::optional<Vector3> place = station.rocketSetPosition
+                                             ? std::optional(station.rocketSetPosition->Position() + BONUS_BEFORE_PAD)
+                                             : std::nullopt;
+    StartTween(CountUpBonus(amount, place));
 }
 
 void MoneyGetEffectManager::ShowBalanceWithout(int uncounted) {
@@ -55,13 +83,18 @@ void MoneyGetEffectManager::ShowBalanceWithout(int uncounted) {
     mainGameCanvasItems->coinText->SetText(UISystem::DOLLAR_STRING + ShortAmount(counted));
 }
 
-Routine MoneyGetEffectManager::CountUpBonus(int amount) {
+Routine MoneyGetEffectManager::CountUpBonus(int amount, std::optional<Vector3> place) {
     co_await TweenSystem::WaitTime(Resources().flightPrepareTime - BONUS_ENTRANCE);
 
     Entity& entity = SpawnEffect(Resources().bonusGetMoneyUIEffectTemplate, *mainGameCanvasItems->coinUIsParent);
     const auto& bonus = *entity.GetComponent<BonusMoneyTextEffectComponent>();
     entity.transform.SetLocalScale({});
-    bonus.rectTransform->SetAnchoredPosition(BONUS_POSITION);
+    const Vector2 point = place ? Vector2(ScreenPointOf(*place)) : Vector2(-1);
+    if (point == glm::clamp(point, Vector2(), Engine::Current().ScreenSize())) {
+        bonus.rectTransform->GetTransform().SetPosition(Vector3(point, 0));
+    } else {
+        bonus.rectTransform->SetAnchoredPosition(BONUS_POSITION);
+    }
     bonus.text->SetText(BonusText(amount));
     bonus.animator->Play("Activate");
     co_await TweenSystem::WaitTime(BONUS_ENTRANCE);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "ui/frame/AUISystemSubManager.h"
 
 namespace stickworks {
 
+class Text;
 struct RocketComponent;
 struct RocketStationComponent;
 
@@ -18,7 +22,19 @@ private:
     /// The rules have already added the rocket's money to the balance.
     void OnFireRocket(RocketStationComponent& station, RocketComponent& rocket);
     void ShowBalanceWithout(int uncounted);
-    Routine CountUpBonus(int amount);
+    /// `place` is the point of the world over which the bonus stands while it is in sight; none for a station without
+    /// a pad.
+    Routine CountUpBonus(int amount, std::optional<Vector3> place);
+
+    /// A floating amount: where and when it started, its text and the sum that it shows.
+    struct FloatingText {
+        Vector2 point;
+        double time = 0;
+        Text* text = nullptr;
+        int amount = 0;
+    };
+    /// Those that later amounts from beside them join.
+    std::vector<FloatingText> youngFloatingTexts;
 };
 
 }  // namespace stickworks

@@ -17,15 +17,18 @@ protected:
     }
 };
 
-TEST_F(EnergyTest, EveryUnitArrivesOnceThoughOnlySomeAreDrawn) {
+TEST_F(EnergyTest, EveryUnitArrivesOnceThoughPacketsTooCloseTogetherAreNotDrawn) {
     int arrived = 0;
     Bus().onEnergyTransported.Add([&] { ++arrived; });
-    const int drawn = Resources().maxChargeLineEffect;
-    for (int i = 0; i < drawn + 20; ++i) Bus().onCreateEnergy(Bicycle());
-    EXPECT_EQ(Bicycle().currentChargeLineEffect, drawn);
+    constexpr int BURST = 120;
+    for (int i = 0; i < BURST; ++i) Bus().onCreateEnergy(Bicycle());
+    EXPECT_EQ(Bicycle().currentChargeLineEffect, 1) << "a burst would run together into a line";
+    Wait(0.7);
+    Bus().onCreateEnergy(Bicycle());
+    EXPECT_EQ(Bicycle().currentChargeLineEffect, 2) << "one that keeps its distance is drawn";
 
     Wait(10);
-    EXPECT_EQ(arrived, drawn + 20);
+    EXPECT_EQ(arrived, BURST + 1);
     EXPECT_EQ(Bicycle().currentChargeLineEffect, 0);
 }
 

@@ -27,6 +27,10 @@ constexpr float ACTION_ROW = 130;
 constexpr Vector2 TRAY_CORNER{18, 612};
 constexpr Vector2 TRAY_CORNER_SIZE{112, 120};
 
+/// In the lane that every area leaves between its upper and its lower machines at the screen's edges.
+constexpr Vector2 AREA_ARROW{6, 14};
+constexpr Vector2 AREA_ARROW_SIZE{90, 104};
+
 constexpr Place LeftColumn(const char* name, int row) {
     return {name, &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN, -176 - SIDE_PITCH * row}, SIDE_SIZE};
 }
@@ -54,8 +58,8 @@ constexpr Place PLACES[] = {
     RightColumn("getHumanPopUpButton", 1),
     RightColumn("noAdsPopUpButton", 2),
 
-    {"areaMoveButton_Left", &Hud::lower, Align::LEFT, {8, 40}, {104, 140}},
-    {"areaMoveButton_Right", &Hud::lower, Align::RIGHT, {-8, 40}, {104, 140}},
+    {"areaMoveButton_Left", &Hud::lower, Align::LEFT, AREA_ARROW, AREA_ARROW_SIZE},
+    {"areaMoveButton_Right", &Hud::lower, Align::RIGHT, {-AREA_ARROW.x, AREA_ARROW.y}, AREA_ARROW_SIZE},
 
     {"humanInfoPopUpActivateButton", &Hud::lower, Align::BOTTOM_LEFT, TRAY_CORNER, TRAY_CORNER_SIZE},
     {"machineUpgradeWindowButton", &Hud::lower, Align::BOTTOM_RIGHT, {-TRAY_CORNER.x, TRAY_CORNER.y}, TRAY_CORNER_SIZE},

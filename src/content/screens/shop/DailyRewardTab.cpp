@@ -13,7 +13,7 @@ using namespace Palette;
 
 constexpr int NORMAL_DAYS = 6;
 constexpr int LARGE_REWARDS = 3;
-constexpr Vector2 DAY_SIZE{268, 356};
+constexpr Vector2 DAY_SIZE{268, 384};
 constexpr Vector2 LARGE_DAY_SIZE{844, 330};
 constexpr float CLAIM_HEIGHT = 96;
 /// Where a card's rewards are, between its heading and its claim button.

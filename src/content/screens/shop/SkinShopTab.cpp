@@ -57,7 +57,7 @@ void BuildSkinButton(Part root) {
 }
 
 void BuildNewSkinWindow(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "newSkinGetUI", Phrase{"Skin_NewTitle"}, PURPLE, {760, 860});
+    const Window window = ModalWindow(hud.windows, "newSkinGetUI", Phrase{"Skin_NewTitle"}, PURPLE, {760, 960});
     auto& view = window.root.Add<NewSkinGetUI>();
     hud.items.newSkinGetUI = &view;
 
@@ -67,7 +67,7 @@ void BuildNewSkinWindow(const Hud& hud) {
     Label(window.body, "hint", Phrase{"Skin_NewHint"}, 40).Across(Align::TOP, -430, 110, 10).Tinted(SLATE).Wrapped();
 
     const Node close = TextButton(window.body, "newSkinCloseButton", GREEN, Phrase{"Skin_NewClose"})
-                           .At(Align::BOTTOM, {0, 10}, {420, 150});
+                           .At(Align::BOTTOM, {0, 24}, {420, 140});
     close.Bind(view.closeButton);
     view.closeButton->onClick.Add([&root = window.root.Object()] { root.SetActive(false); });
 }

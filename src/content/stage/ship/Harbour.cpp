@@ -3,7 +3,6 @@
 #include "content/stage/Geometry.h"
 #include "content/stage/Landscape.h"
 #include "engine/animation/AnimationGraph.h"
-#include "engine/animation/Animator.h"
 
 namespace stickworks {
 namespace {
@@ -13,10 +12,6 @@ using namespace Props;
 
 constexpr float LANTERN_Y = 1.95f;
 constexpr Vector3 JIB_TIP{0, 1.35f, -1.5f};
-
-void Repeat(Part part, const AnimationClip& clip) {
-    part.Add<Animator>(MakeGraph({{.name = "Repeat", .clip = clip, .staggered = true}}));
-}
 
 Shape LighthouseTower() {
     Shape tower = Cylinder(0.62f, 0.2f, 0.05f).Painted(STEEL);
