@@ -125,7 +125,8 @@ private:
         }
         stuckSince = std::move(stillStuck);
 
-        if (gameStat.playable) {
+        // The daily spin takes the input from the workshop for as long as the player keeps spinning.
+        if (gameStat.playable || Engine::Current().FindScene(gameStat.spinSceneName)) {
             lockedSince.reset();
         } else if (!lockedSince) {
             lockedSince = clock;
@@ -206,7 +207,8 @@ private:
 
 }  // namespace
 
-nlohmann::ordered_json Monkey(Playtest& game, double seconds, std::uint64_t seed) {
+nlohmann::ordered_json Monkey(Playtest& game, double seconds, std::uint64_t seed,
+                              const std::function<void()>& afterAction) {
     double clock = 0;
     Watch watch(clock);
     game.afterStep = [&] {
@@ -243,6 +245,7 @@ nlohmann::ordered_json Monkey(Playtest& game, double seconds, std::uint64_t seed
             // A target that went away between choosing and touching it: a hand that misses is no fault.
         }
         if (watch.Fault()) throw CommandError("{}", *watch.Fault());
+        if (afterAction) afterAction();
     }
     return {{"actions", actions}, {"seconds", clock}};
 }
