@@ -37,6 +37,11 @@ std::int64_t WorthOfField() {
 class Watch {
 public:
     explicit Watch(double& clock) : clock(clock) {}
+    Watch(const Watch&) = delete;
+    /// Gives the run back its own spawn, so that the next watch does not count through this one.
+    ~Watch() {
+        if (watched && !handingOver && LoadedRun() == watched) watched->masterSystem.gameEvent.onSpawnHuman = unwatched;
+    }
 
     /// The first fault found, if any. Once there is one, nothing more is checked.
     const std::optional<std::string>& Fault() const { return fault; }
@@ -62,9 +67,9 @@ private:
         if (!run) return;
         GameEvent& bus = run->masterSystem.gameEvent;
         // Every human who comes into being is asked for here, merged ones included.
-        GameEvent::SpawnHumanDelegate spawn = bus.onSpawnHuman;
-        bus.onSpawnHuman = [this, spawn](const Template* human, bool isInitial,
-                                         bool fallOnMergeArea) -> WorkerComponent& {
+        unwatched = bus.onSpawnHuman;
+        bus.onSpawnHuman = [this, spawn = unwatched](const Template* human, bool isInitial,
+                                                     bool fallOnMergeArea) -> WorkerComponent& {
             WorkerComponent& spawned = spawn(human, isInitial, fallOnMergeArea);
             expectedWorth += WorthOf(spawned.Type());
             return spawned;
@@ -145,6 +150,7 @@ private:
     Run* watched = nullptr;
     bool handingOver = false;
     std::vector<Connection> connections;
+    GameEvent::SpawnHumanDelegate unwatched;
     std::int64_t expectedWorth = 0;
     std::map<const WorkerComponent*, double> stuckSince;
     std::optional<double> lockedSince;
