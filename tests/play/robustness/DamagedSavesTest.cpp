@@ -217,14 +217,11 @@ TEST_F(DamagedSavesTest, OnAFullDiskPlayGoesOnAndTheOldSavesStayWhole) {
 
     // Once there is room again, what waited is written with the next save.
     game->GetPlatform().GetFaults().freeBytes.reset();
-    const std::size_t humans = Humans().size();
     Bus().onHumanAddButtonPushed();
-    Wait(3);
-    const std::size_t afterwards = Humans().size();
-    Kill();
-    Play();
-    EXPECT_GE(Humans().size(), humans);
-    EXPECT_EQ(Humans().size(), afterwards);
+    const Singleton& records = Singleton::Instance();
+    EXPECT_EQ(nlohmann::json::parse(*Stored("preferences.json")).at("GameSave"),
+              SaveDataFormatter::Serialize(records.saveData));
+    EXPECT_EQ(Stored("BasicSave"), BasicSaveDataFormatter::Serialize(records.basicSaveData));
 }
 
 }  // namespace
