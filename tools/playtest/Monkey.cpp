@@ -74,6 +74,12 @@ private:
             expectedWorth += WorthOf(spawned.Type());
             return spawned;
         };
+        // And the one whom a balloon brings.
+        connections.push_back(bus.onSpawnHumanAtPoint.Connect([this](const Template* human, Vector3) {
+            const auto& types = Resources().stickManTypes;
+            const auto type = std::ranges::find(types, human, &MergeAbleCharacterType::template_);
+            if (type != types.end()) expectedWorth += WorthOf(*type);
+        }));
         connections.push_back(bus.onMerged.Connect([this](Entity&, MergeAbleComponent& a, MergeAbleComponent& b) {
             expectedWorth -= WorthOf(a.type) + WorthOf(b.type);
         }));
