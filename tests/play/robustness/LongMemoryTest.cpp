@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "playtest/Monkey.h"
 #include "playtest/SaveFixtures.h"
 #include "support/WorkshopTest.h"
 
@@ -18,17 +17,18 @@ long ResidentMemory() {
 
 using LongMemoryTest = WorkshopTest;
 
+// The workshop works on by itself: humans on the machines, batteries on the belts, rockets charging and flying.
 TEST_F(LongMemoryTest, FourHoursOfPlayInOneProcessHoldNoMoreMemoryThanTheFirst) {
     constexpr double CHUNK = 10 * 60;
     constexpr int HOUR = 6;
-    // Far less than a leak of a hundred bytes a frame would add over three hours.
-    constexpr long ALLOWED_GROWTH = 16 * 1024;
+    // Far less than a leak of twenty bytes a frame would add over three hours.
+    constexpr long ALLOWED_GROWTH = 4 * 1024;
 
     WriteProgressSave(dataFolder.path, Progress::Middle);
     Play();
     std::vector<long> resident;
     for (int chunk = 0; chunk < 4 * HOUR; ++chunk) {
-        Monkey(*game, CHUNK, chunk);
+        Wait(CHUNK);
         resident.push_back(ResidentMemory());
     }
     EXPECT_LE(resident.back() - resident[HOUR - 1], ALLOWED_GROWTH) << testing::PrintToString(resident);
