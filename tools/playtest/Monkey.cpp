@@ -37,6 +37,11 @@ std::int64_t WorthOfField() {
 class Watch {
 public:
     explicit Watch(double& clock) : clock(clock) {}
+    Watch(const Watch&) = delete;
+    /// Gives the run back its own spawn, so that the next watch does not count through this one.
+    ~Watch() {
+        if (watched && !handingOver && LoadedRun() == watched) watched->masterSystem.gameEvent.onSpawnHuman = unwatched;
+    }
 
     /// The first fault found, if any. Once there is one, nothing more is checked.
     const std::optional<std::string>& Fault() const { return fault; }
@@ -62,13 +67,19 @@ private:
         if (!run) return;
         GameEvent& bus = run->masterSystem.gameEvent;
         // Every human who comes into being is asked for here, merged ones included.
-        GameEvent::SpawnHumanDelegate spawn = bus.onSpawnHuman;
-        bus.onSpawnHuman = [this, spawn](const Template* human, bool isInitial,
-                                         bool fallOnMergeArea) -> WorkerComponent& {
+        unwatched = bus.onSpawnHuman;
+        bus.onSpawnHuman = [this, spawn = unwatched](const Template* human, bool isInitial,
+                                                     bool fallOnMergeArea) -> WorkerComponent& {
             WorkerComponent& spawned = spawn(human, isInitial, fallOnMergeArea);
             expectedWorth += WorthOf(spawned.Type());
             return spawned;
         };
+        // And the one whom a balloon brings.
+        connections.push_back(bus.onSpawnHumanAtPoint.Connect([this](const Template* human, Vector3) {
+            const auto& types = Resources().stickManTypes;
+            const auto type = std::ranges::find(types, human, &MergeAbleCharacterType::template_);
+            if (type != types.end()) expectedWorth += WorthOf(*type);
+        }));
         connections.push_back(bus.onMerged.Connect([this](Entity&, MergeAbleComponent& a, MergeAbleComponent& b) {
             expectedWorth -= WorthOf(a.type) + WorthOf(b.type);
         }));
@@ -125,7 +136,8 @@ private:
         }
         stuckSince = std::move(stillStuck);
 
-        if (gameStat.playable) {
+        // The daily spin takes the input from the workshop for as long as the player keeps spinning.
+        if (gameStat.playable || Engine::Current().FindScene(gameStat.spinSceneName)) {
             lockedSince.reset();
         } else if (!lockedSince) {
             lockedSince = clock;
@@ -144,6 +156,7 @@ private:
     Run* watched = nullptr;
     bool handingOver = false;
     std::vector<Connection> connections;
+    GameEvent::SpawnHumanDelegate unwatched;
     std::int64_t expectedWorth = 0;
     std::map<const WorkerComponent*, double> stuckSince;
     std::optional<double> lockedSince;
@@ -206,7 +219,8 @@ private:
 
 }  // namespace
 
-nlohmann::ordered_json Monkey(Playtest& game, double seconds, std::uint64_t seed) {
+nlohmann::ordered_json Monkey(Playtest& game, double seconds, std::uint64_t seed,
+                              const std::function<void()>& afterAction) {
     double clock = 0;
     Watch watch(clock);
     game.afterStep = [&] {
@@ -243,6 +257,7 @@ nlohmann::ordered_json Monkey(Playtest& game, double seconds, std::uint64_t seed
             // A target that went away between choosing and touching it: a hand that misses is no fault.
         }
         if (watch.Fault()) throw CommandError("{}", *watch.Fault());
+        if (afterAction) afterAction();
     }
     return {{"actions", actions}, {"seconds", clock}};
 }

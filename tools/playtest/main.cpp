@@ -5,13 +5,16 @@
 #include "playtest/Commands.h"
 #include "playtest/Numbers.h"
 #include "playtest/Playtest.h"
+#include "playtest/SaveFixtures.h"
 
 namespace stickworks {
 namespace {
 
 void Require(bool wellFormed) {
     if (!wellFormed)
-        throw FatalError("usage: playtest --data DIR [--seed N] [--size 540x960] [--now 2025-03-07T09:00:00]");
+        throw FatalError(
+            "usage: playtest --data DIR [--seed N] [--size 540x960] [--now 2025-03-07T09:00:00] "
+            "[--save new|middle|late]");
 }
 
 template <class T>
@@ -20,7 +23,8 @@ T Required(const std::optional<T>& value) {
     return *value;
 }
 
-PlaytestOptions ReadOptions(std::span<char*> arguments) {
+/// `--save` puts a prepared player's saves in the data folder before the start.
+PlaytestOptions ReadOptions(std::span<char*> arguments, std::optional<Progress>& progress) {
     constexpr float LARGEST_SIDE = 8192;
     Require(arguments.size() % 2 == 0);
     PlaytestOptions options;
@@ -33,6 +37,8 @@ PlaytestOptions ReadOptions(std::span<char*> arguments) {
             options.seed = Required(ParseNumber<std::uint64_t>(value));
         } else if (name == "--size") {
             options.size = Required(ParsePair(value, 'x'));
+        } else if (name == "--save") {
+            progress = Required(ParseProgress(value));
         } else {
             Require(name == "--now");
             options.now = Required(ParseLocalTime(value));
@@ -58,7 +64,10 @@ bool Play(const PlaytestOptions& options) {
 int main(int argumentCount, char** arguments) {
     using namespace stickworks;
     try {
-        return Play(ReadOptions({arguments + 1, arguments + argumentCount})) ? EXIT_SUCCESS : EXIT_FAILURE;
+        std::optional<Progress> progress;
+        const PlaytestOptions options = ReadOptions({arguments + 1, arguments + argumentCount}, progress);
+        if (progress) WriteProgressSave(options.dataFolder, *progress);
+        return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& fault) {
         Log::Error("{}", fault.what());
         return EXIT_FAILURE;

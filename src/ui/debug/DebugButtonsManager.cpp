@@ -44,7 +44,7 @@ DebugButtons& DebugButtonsManager::View() const {
 
 void DebugButtonsManager::ShowState() {
     View().rocketBoostCheckImage->SetActive(gameStat->debug_isBoostRocket);
-    View().currentLoopCountText->SetText(std::to_string(gameStat->loopCount));
+    View().currentLoopCountText->SetText(std::to_string(Saved().loopData.loopCount));
 }
 
 void DebugButtonsManager::ToggleMenus() {
@@ -62,10 +62,11 @@ void DebugButtonsManager::GetScrew() {
     gameEvent->onChangeCurrentScrew(SCREW_GIFT);
 }
 
-// The next start finds the loop pending, and begins it.
+// The next start finds the loop pending, and begins it. Until then the run stays on the planet that it has built, as
+// it does when the UFO takes off: a count ahead of the map has no planet to show.
 void DebugButtonsManager::AddLoop() {
-    gameStat->loopCount = SaturatingAdd(gameStat->loopCount, 1);
-    Saved().loopData.loopCount = gameStat->loopCount;
+    LoopData& loop = Saved().loopData;
+    loop.loopCount = SaturatingAdd(loop.loopCount, 1);
     Saved().isLoopActive = true;
     Singleton::Instance().Save();
     ShowState();

@@ -3,6 +3,7 @@
 #include "game/systems/TweenSystem.h"
 #include "playtest/CommandError.h"
 #include "playtest/Monkey.h"
+#include "playtest/SaveFixtures.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -16,9 +17,9 @@ protected:
     }
 
     /// The fault that the monkey reports, or nothing.
-    std::string FaultFound(double seconds) {
+    std::string FaultFound(double seconds, std::uint64_t seed = 7) {
         try {
-            Monkey(*game, seconds, 7);
+            Monkey(*game, seconds, seed);
         } catch (const CommandError& fault) {
             return fault.what();
         }
@@ -38,6 +39,27 @@ TEST_F(MonkeyTest, PlaysAWhileFromAWorkshopWithoutFindingAFault) {
     StartFromSave();
     EXPECT_EQ(FaultFound(120), "");
 }
+
+struct Start {
+    Progress progress;
+    std::uint64_t seed;
+};
+
+class MonkeyFromProgressTest : public MonkeyTest, public testing::WithParamInterface<Start> {};
+
+TEST_P(MonkeyFromProgressTest, PlaysTwoMinutesWithoutFindingAFault) {
+    WriteProgressSave(dataFolder.path, GetParam().progress);
+    Play();
+    EXPECT_EQ(FaultFound(120, GetParam().seed), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(MiddleAndLate, MonkeyFromProgressTest,
+                         testing::Values(Start{Progress::Middle, 1}, Start{Progress::Middle, 2},
+                                         Start{Progress::Late, 1}, Start{Progress::Late, 2}),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", info.param.progress == Progress::Middle ? "Middle" : "Late",
+                                                info.param.seed);
+                         });
 
 TEST_F(MonkeyTest, FindsWhatShouldNeverHappen) {
     struct Sabotage {

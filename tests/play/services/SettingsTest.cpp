@@ -76,5 +76,22 @@ TEST_F(SettingsTest, TheDebugPanelsShortcutsWork) {
     EXPECT_EQ(Ui("currentLoopCountText").value().text, "1");
 }
 
+TEST_F(SettingsTest, TheDebugPanelsNextPlanetWaitsForTheNextStartAndTheMapShowsThisOne) {
+    save.loopData.loopCount = 1;
+    StartFromSave();
+    if (!IsActive("debugButtons")) GTEST_SKIP() << "This build has no debug panel.";
+    constexpr int PRESSES = 10;
+    Tap("debugMenuActivateButton");
+    for (int press = 0; press < PRESSES; ++press) Tap("loopCountAddButton");
+    EXPECT_EQ(Ui("currentLoopCountText").value().text, std::to_string(1 + PRESSES));
+    Tap("mapButton");
+    Wait(1);
+    EXPECT_EQ(Stat().loopCount, 1);
+
+    Restart();
+    ASSERT_TRUE(WaitUntil(LoadedRun, 15));
+    EXPECT_EQ(Stat().loopCount, 1 + PRESSES);
+}
+
 }  // namespace
 }  // namespace stickworks

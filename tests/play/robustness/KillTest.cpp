@@ -1,0 +1,165 @@
+#include <random>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include "playtest/CommandError.h"
+#include "playtest/Monkey.h"
+#include "playtest/SaveFixtures.h"
+#include "support/WorkshopTest.h"
+
+namespace stickworks {
+namespace {
+
+/// What a played game held after an action, or after its next start.
+struct Moment {
+    int loop = 0;
+    std::vector<HumanState> humans;
+};
+
+std::string Describe(const Moment& moment) {
+    std::string text = fmt::format("{}", moment.loop);
+    for (const HumanState& human : moment.humans) text += fmt::format(" {}@{}", human.level, human.seat.value_or(""));
+    return text;
+}
+
+Moment Parse(const std::string& line) {
+    std::istringstream words(line);
+    Moment moment;
+    words >> moment.loop;
+    for (std::string word; words >> word;) {
+        const std::size_t at = word.find('@');
+        const std::string seat = word.substr(at + 1);
+        moment.humans.push_back({std::stoi(word.substr(0, at)), seat.empty() ? std::nullopt : std::optional(seat)});
+    }
+    return moment;
+}
+
+std::int64_t WorthOf(const std::vector<HumanState>& humans) {
+    std::int64_t worth = 0;
+    for (const HumanState& human : humans) worth += std::int64_t{1} << human.level;
+    return worth;
+}
+
+/// Those of the first that the second lacks, counted as a bag.
+std::vector<HumanState> Lacking(std::vector<HumanState> from, std::vector<HumanState> in) {
+    const auto order = [](const HumanState& a, const HumanState& b) {
+        return std::tie(a.level, a.seat) < std::tie(b.level, b.seat);
+    };
+    std::ranges::sort(from, order);
+    std::ranges::sort(in, order);
+    std::vector<HumanState> lacking;
+    std::ranges::set_difference(from, in, std::back_inserter(lacking), order);
+    return lacking;
+}
+
+/// Whether one action, or nothing, leads from the first to the second: humans that came (a purchase, a grant, the
+/// human generator), humans merged into fewer of the same worth, or one or two that changed their seats.
+bool OneActionApart(const Moment& before, const Moment& after) {
+    if (before.loop != after.loop) return after.loop == before.loop + 1;
+    const std::vector<HumanState> gone = Lacking(before.humans, after.humans);
+    const std::vector<HumanState> come = Lacking(after.humans, before.humans);
+    const bool merged = WorthOf(gone) == WorthOf(come) && come.size() < gone.size();
+    std::vector<int> goneLevels, comeLevels;
+    for (const HumanState& human : gone) goneLevels.push_back(human.level);
+    for (const HumanState& human : come) comeLevels.push_back(human.level);
+    std::ranges::sort(goneLevels);
+    std::ranges::sort(comeLevels);
+    const bool moved = gone.size() <= 2 && goneLevels == comeLevels;
+    return gone.empty() || merged || moved;
+}
+
+/// The game played at random in a process of its own, which is killed without warning at a random moment, and started
+/// again on the same folder, over and over. Each start has to load all that was saved before the action in hand.
+class KillTest : public WorkshopTest {
+protected:
+    void KillAndRestart(int rounds, std::uint64_t seed) {
+        WriteProgressSave(dataFolder.path, Progress::Middle);
+        std::mt19937_64 random(seed);
+        for (int round = 0; round < rounds; ++round) {
+            const double lifetime = std::uniform_real_distribution(0.05, 0.8)(random);
+            const std::optional<std::string> reported = PlayUntilKilled(random(), lifetime);
+            Play();
+            const Moment loaded{Stat().loopCount, HumanStates()};
+            if (reported) {
+                const Moment before = Parse(*reported);
+                ASSERT_TRUE(OneActionApart(before, loaded)) << "After round " << round << " the game was\n  "
+                                                            << *reported << "\nand started as\n  " << Describe(loaded);
+            }
+            EXPECT_GE(Stat().money, 0);
+            Kill();
+            options.now += 60'000;
+        }
+    }
+
+private:
+    /// Plays in a child process that is killed after so many seconds of real time. Answers what it reported after its
+    /// last action, if it was loaded by then.
+    std::optional<std::string> PlayUntilKilled(std::uint64_t seed, double lifetime) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category());
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            PlayAndReport(ends[1], seed);
+        }
+        close(ends[1]);
+
+        std::string received;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(lifetime);
+        for (pollfd reading{ends[0], POLLIN, 0}; std::chrono::steady_clock::now() < deadline;) {
+            if (poll(&reading, 1, 5) > 0 && !Receive(ends[0], received)) break;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (Receive(ends[0], received)) {
+        }
+        close(ends[0]);
+
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game ended by itself: " << received;
+        const std::size_t end = received.rfind('\n');
+        if (end == std::string::npos || end == 0) return std::nullopt;
+        const std::size_t start = received.rfind('\n', end - 1);
+        return received.substr(start == std::string::npos ? 0 : start + 1, end - start - 1);
+    }
+
+    /// False at the end of the stream.
+    static bool Receive(int from, std::string& received) {
+        char buffer[4096];
+        const ssize_t count = read(from, buffer, sizeof buffer);
+        if (count > 0) received.append(buffer, static_cast<std::size_t>(count));
+        return count > 0;
+    }
+
+    /// In the child: plays until it is killed, and writes down the humans after each action once the game has loaded.
+    [[noreturn]] void PlayAndReport(int to, std::uint64_t seed) {
+        Log::SetPrintedLevel(Log::Level::Error);
+        try {
+            Playtest child(options);
+            Monkey(child, std::numeric_limits<double>::infinity(), seed, [&] {
+                if (!LoadedRun()) return;
+                const std::string line = Describe({Stat().loopCount, HumanStates()}) + "\n";
+                if (write(to, line.data(), line.size()) < 0) _exit(EXIT_FAILURE);
+            });
+        } catch (const std::exception& fault) {
+            const std::string line = fmt::format("fault: {}\n", fault.what());
+            [[maybe_unused]] const ssize_t ignored = write(to, line.data(), line.size());
+        }
+        _exit(EXIT_FAILURE);
+    }
+};
+
+TEST_F(KillTest, EachStartLoadsAllButTheLastAction) {
+    KillAndRestart(6, 1);
+}
+
+using LongKillTest = KillTest;
+
+TEST_F(LongKillTest, TwoHundredKillsAtRandomMoments) {
+    KillAndRestart(200, 2);
+}
+
+}  // namespace
+}  // namespace stickworks
