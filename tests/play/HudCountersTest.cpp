@@ -85,11 +85,7 @@ TEST_F(HudCountersTest, ARocketsBonusRunsIntoTheCounterAndBringsTheDiamonds) {
     EXPECT_FALSE(IsOnScreen("loopDiamondText"));
 
     const RocketType rocketType{.getMoneyAmount = 800};
-    auto& entity = Engine::Current().MainScene().CreateObject("station").Add<EntityComponent>();
-    entity.Add<LargeMachineComponent>();
-    auto& rocket = entity.Add<RocketComponent>();
-    rocket.rocketType = &rocketType;
-    Bus().onFireRocket(entity.Add<RocketStationComponent>(), rocket);
+    LaunchFromNowhere(rocketType);
     ASSERT_EQ(Stat().money, 900);
 
     Wait(Resources().flightPrepareTime - 0.5);

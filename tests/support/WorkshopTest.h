@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/localization/Localization.h"
 #include "engine/storage/Files.h"
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/StationComponents.h"
 #include "game/save/BasicSaveDataFormatter.h"
 #include "game/save/SaveDataFormatter.h"
 #include "game/state/Singleton.h"
@@ -68,6 +70,14 @@ protected:
 
     static GameStat& Stat() { return LoadedRun()->gameStat; }
     static GameEvent& Bus() { return LoadedRun()->masterSystem.gameEvent; }
+    /// Announces a launch of that kind from a station of its own, away from the stage. The kind outlives the test.
+    static void LaunchFromNowhere(const RocketType& rocketType) {
+        auto& entity = Engine::Current().MainScene().CreateObject("station").Add<EntityComponent>();
+        entity.Add<LargeMachineComponent>();
+        auto& rocket = entity.Add<RocketComponent>();
+        rocket.rocketType = &rocketType;
+        Bus().onFireRocket(entity.Add<RocketStationComponent>(), rocket);
+    }
     static std::vector<HumanState> HumanStates() {
         std::vector<HumanState> states;
         for (const WorkerComponent* human : Humans()) states.push_back(StateOf(*human));

@@ -1,6 +1,4 @@
 #include "engine/widgets/Slider.h"
-#include "framework/ecs/EntityComponent.h"
-#include "game/components/StationComponents.h"
 #include "game/data/DailyData.h"
 #include "play/days/DaysTest.h"
 
@@ -126,11 +124,7 @@ TEST_F(MissionsTest, TheButtonWaitsForTheFirstRocketOrTheNextPlanet) {
     save.loopData.loopCount = 0;
     StartFromSave();
     const RocketType rocketType{.getMoneyAmount = 800};
-    auto& entity = Engine::Current().MainScene().CreateObject("station").Add<EntityComponent>();
-    entity.Add<LargeMachineComponent>();
-    auto& rocket = entity.Add<RocketComponent>();
-    rocket.rocketType = &rocketType;
-    Bus().onFireRocket(entity.Add<RocketStationComponent>(), rocket);
+    LaunchFromNowhere(rocketType);
     Wait(2);
     EXPECT_TRUE(IsActive("missionButton"));
     EXPECT_EQ(Progress(LaunchRocket), 1);
