@@ -194,9 +194,9 @@ uniform float materialAdditive;
 out vec4 pixel;
 
 float Sunlit() {
-    vec3 spread = vec3(0.8, -0.8, 0) / float(SHADOW_MAP_SIZE);
-    return 0.25 * (texture(shadowMap, shadowPosition + spread.xxz) + texture(shadowMap, shadowPosition + spread.xyz) +
-                   texture(shadowMap, shadowPosition + spread.yxz) + texture(shadowMap, shadowPosition + spread.yyz));
+    // Two taps a texel apart on the diagonal, each filtered over four texels, soften an edge as well as four would.
+    vec3 spread = vec3(0.8, 0.8, 0) / float(SHADOW_MAP_SIZE);
+    return 0.5 * (texture(shadowMap, shadowPosition + spread) + texture(shadowMap, shadowPosition - spread));
 }
 
 vec3 LampLight(Surface s) {
