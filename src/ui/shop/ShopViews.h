@@ -102,7 +102,6 @@ struct ShopTabs : Attachment {
     /// For the layout: a click on the tab shows its page.
     void AddTab(const Tab& tab);
     void Select(std::size_t index);
-    std::size_t Selected() const { return selected; }
 
 private:
     std::size_t selected = 0;
