@@ -86,7 +86,7 @@ void AdMediationManager::SetupRewardedAd() {
         LoadRewardedAd();
     });
     Hook(events.onRewardReceived, [this] {
-        Log::Info("isRewardAdSucceeded = {}", isRewardAdSucceeded);
+        Log::Info("isRewardAdSucceded = {}", isRewardAdSucceeded);
         Report(cbRewardAd, isRewardAdSucceeded);
         Log::Info("Rewarded ad received reward");
     });

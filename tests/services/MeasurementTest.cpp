@@ -41,6 +41,18 @@ TEST_F(MeasurementTest, RemoteValuesThatAreNotPositiveNumbersFallBack) {
     }
 }
 
+TEST_F(MeasurementTest, WithoutItsSettingsTheAnalyticsServiceIsNeverStartedAndTheGameGoesOn) {
+    options.faults.analyticsSettingsMissing = true;
+    Put("remote-config.json", R"({"ad_interval":"45"})");
+    StartAnalytics();
+    EXPECT_THAT(log.errors, SizeIs(1));
+    log.errors.clear();
+    Analytics().SendShowRewardSuccessEvent("Boost");
+    Analytics().SendDesignEvents("Loop_1", 1);
+    EXPECT_EQ(Analytics().GetInterstitialInterval(), 60);
+    EXPECT_EQ(Saved("events.jsonl"), "");
+}
+
 TEST_F(MeasurementTest, APlacementsTimerLeavesOutThePauses) {
     StartAnalytics();
     Analytics().SendShowRewardSuccessEvent("Boost");

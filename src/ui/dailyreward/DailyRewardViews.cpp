@@ -21,10 +21,6 @@ void IDailyRewardContent::OnSetGraphic(bool isGetReward, bool elapsedDay) {
     ShowCheckMarks(isGetReward);
 }
 
-bool IDailyRewardContent::IsClaimable() const {
-    return getButton->Object().IsActiveSelf();
-}
-
 Connection NormalDailyRewardContent::OnInit(const DailyRewardDataObject& dailyRewardDataObject, GameEvent& gameEvent) {
     const auto& rewards = dailyRewardDataObject.normalDailyRewardDatas;
     dailyRewardContentObject.rewardIcon->Object().SetActive(CountOf(rewards) >= day);

@@ -38,8 +38,6 @@ public:
     [[nodiscard]] virtual Connection OnInit(const DailyRewardDataObject& dailyRewardDataObject,
                                             GameEvent& gameEvent) = 0;
     virtual void OnSetGraphic(bool isGetReward, bool elapsedDay);
-    /// Both in one state: the day has been reached and not claimed.
-    bool IsClaimable() const;
 
 protected:
     virtual void ShowCheckMarks(bool isGetReward) = 0;

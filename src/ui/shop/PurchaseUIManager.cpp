@@ -222,6 +222,8 @@ void PurchaseUIManager::SetupAllPurchaseButtons() {
     }
     HumanProducts().purchaseButtonsRoot->SetActive(true);
     mainGameCanvasItems->shopUI->noAdsUI->contentRoot->SetActive(!Saved().removeAds);
+    HumanProducts().purchaseButtonRows->Arrange();
+    mainGameCanvasItems->shopUI->productSections->Arrange();
 }
 
 bool PurchaseUIManager::TrySetHumanPurchaseButton(const ProductList& fullPriceDataList,

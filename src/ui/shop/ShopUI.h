@@ -12,6 +12,7 @@ struct ShopContent_HumanProduct;
 struct ShopContent_NoAds;
 struct ShopContent_Skin;
 struct ShopTabs;
+struct ShownRows;
 
 /// The shop window. Its pages are tabs: the bundles with the human level upgrade, the skins, and the log-in rewards.
 /// Each page's view is made by the feature that runs it.
@@ -27,6 +28,8 @@ struct ShopUI : Attachment {
     SceneObject* exchangeLockRoot = nullptr;
     ShopContent_NoAds* noAdsUI = nullptr;
     ShopContent_HumanProduct* humanProductUI = nullptr;
+    /// The sections of the page of bundles, of which the offer to be rid of the ads goes once it has been taken.
+    ShownRows* productSections = nullptr;
     ShopTabs* tabs = nullptr;
 };
 

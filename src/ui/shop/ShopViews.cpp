@@ -1,5 +1,8 @@
 #include "ui/shop/ShopViews.h"
 
+#include <algorithm>
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -58,6 +61,32 @@ std::optional<std::string> PriceOffRemainText(const std::string& priceOffTag) {
     // A clock that has been put back shows no more than the whole length.
     const int remaining = std::clamp(offer->endTime - static_cast<int>(std::max(elapsed, 0.0)), 0, offer->endTime);
     return fmt::format("{:02}:{:02}", remaining / 60, remaining % 60);
+}
+
+void ShownRows::Arrange() const {
+    std::vector<Widget*> shown;
+    for (const Transform* child : GetTransform().Children()) {
+        if (child->Object().IsActiveSelf()) shown.push_back(child->Object().Get<Widget>());
+    }
+    float top = 0;
+    for (std::size_t first = 0; first < shown.size(); first += columns) {
+        const auto row = std::span(shown).subspan(first, std::min<std::size_t>(columns, shown.size() - first));
+        float width = gap.x * static_cast<float>(row.size() - 1);
+        float height = 0;
+        for (const Widget* cell : row) {
+            width += cell->Size().x;
+            height = std::max(height, cell->Size().y);
+        }
+        // Anchored at the holder's top middle, as the layout leaves them.
+        float left = -width / 2;
+        for (Widget* cell : row) {
+            cell->SetAnchoredPosition({left + cell->Size().x / 2, top - height / 2});
+            left += cell->Size().x + gap.x;
+        }
+        top -= height + gap.y;
+    }
+    Widget& holder = *Object().Get<Widget>();
+    holder.SetSize({holder.Size().x, (shown.empty() ? 0 : -top - gap.y) + margin});
 }
 
 void ShopActivateButton::SetOtherGraphic(bool isActive) {

@@ -53,10 +53,24 @@ struct ShopContent_NoAds : Attachment {
     PurchaseButton* purchaseButton = nullptr;
 };
 
+/// Things laid out under one another from the top, in rows of a few, as the shop's sections and its bundle buttons
+/// are. One that is hidden gives up its place when they are arranged again, and the holder takes the height of the
+/// rest, so that a list scrolls no further than what it shows.
+struct ShownRows : Attachment {
+    int columns = 1;
+    Vector2 gap;
+    /// Below the last row.
+    float margin = 0;
+
+    void Arrange() const;
+};
+
 /// The shop's bundles of humans and the like. Buttons 0 to 3 have their own kinds; those from 4 on are for skins.
 struct ShopContent_HumanProduct : Attachment {
     SceneObject* purchaseButtonsRoot = nullptr;
     std::vector<PurchaseButton*> purchaseButtons;
+    /// On the root: the buttons that sell nothing leave no hole.
+    ShownRows* purchaseButtonRows = nullptr;
 };
 
 /// Raises the highest level up to which humans merge, for diamonds.
@@ -102,7 +116,6 @@ struct ShopTabs : Attachment {
     /// For the layout: a click on the tab shows its page.
     void AddTab(const Tab& tab);
     void Select(std::size_t index);
-    std::size_t Selected() const { return selected; }
 
 private:
     std::size_t selected = 0;

@@ -177,6 +177,22 @@ TEST_F(ShopTest, PacksOfMergingLevelsFillTheFreeSlotsBestFirst) {
     EXPECT_EQ(views[1].getAmountText->GetText(), "2");
 }
 
+TEST_F(ShopTest, WhatTheShopDoesNotSellLeavesNoGap) {
+    // No pack of a level that merges is sold yet, and no skin is left to sell.
+    save.maxHumanLevelMergeable = 3;
+    StartWithEverySkin();
+    OpenShop();
+    Buy("noAdsPurchaseButton");
+    EXPECT_FALSE(IsActive("noAdsUI"));
+    EXPECT_FALSE(IsActive("purchaseButton4"));
+    EXPECT_FALSE(IsActive("purchaseButton5"));
+    const auto widget = [](const char* name) { return FindActiveObjects(name).at(0)->Get<Widget>(); };
+    // The humans' heading stands at the top of the page, over a grid as tall as the two rows of cards that it shows.
+    const Widget& heading = *widget("humansHeading");
+    EXPECT_FLOAT_EQ(heading.AnchoredPosition().y + heading.Size().y / 2, 0);
+    EXPECT_FLOAT_EQ(widget("humanProductUI")->Size().y, 2 * widget("purchaseButton0")->Size().y + 20);
+}
+
 TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
     save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
                                         .priceOffRate = 0.5f,

@@ -23,6 +23,9 @@ constexpr Vector2 CARD_SIZE{412, 440};
 /// Buttons of the human products beyond the four of their own kinds, for skins.
 constexpr int SKIN_SLOTS = 2;
 constexpr float SECTION_WIDTH = 852;
+constexpr float SECTION_GAP = 18;
+constexpr float LIST_MARGIN = 24;
+constexpr Vector2 CARD_GAP{20, 20};
 
 Node Heading(Node list, std::string name, const Phrase& words) {
     return Label(list, std::move(name), words, 44).Sized({SECTION_WIDTH, 64}).Aligned(Align::LEFT).Tinted(SLATE);
@@ -64,7 +67,10 @@ void HumanProducts(Node list, ShopUI& shop) {
     content.purchaseButtonsRoot = &root.Object();
     shop.humanProductUI = &content;
     for (int index = 0; index < 4 + SKIN_SLOTS; ++index) content.purchaseButtons.push_back(&ProductCard(root, index));
-    root.Grid(2, {20, 20});
+    root.Grid(2, CARD_GAP);
+    content.purchaseButtonRows = &root.Add<ShownRows>();
+    content.purchaseButtonRows->columns = 2;
+    content.purchaseButtonRows->gap = CARD_GAP;
 }
 
 void HumanLevelUpgrade(Node list, ShopUI& shop) {
@@ -112,7 +118,10 @@ Node ShopPage(Node pages, ShopUI& shop) {
     HumanProducts(list, shop);
     Heading(list, "levelHeading", {"Shop_Level_Heading"});
     HumanLevelUpgrade(list, shop);
-    list.Column(18).FitHeight(24);
+    list.Column(SECTION_GAP).FitHeight(LIST_MARGIN);
+    shop.productSections = &list.Add<ShownRows>();
+    shop.productSections->gap = {0, SECTION_GAP};
+    shop.productSections->margin = LIST_MARGIN;
     return page;
 }
 
