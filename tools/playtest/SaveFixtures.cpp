@@ -64,9 +64,10 @@ std::vector<Area> ReadStage() {
     return areas;
 }
 
+/// Last played the day before playtest's own, so that a start begins a day: its missions, log-in gift and spin.
 SaveData PastTheTutorial() {
     return {.saveDataVersion = SaveData::SAVEDATA_VERSION,
-            .todaysData = "2025/3/7",
+            .todaysData = "2025/3/6",
             .tutorialState = TutorialState::Finish};
 }
 
