@@ -12,6 +12,12 @@
 #include "ui/MainGameCanvasItems.h"
 #include "ui/UISystem.h"
 #include "ui/actions/ActionButtons.h"
+#include "ui/ads/AdViews.h"
+#include "ui/loop/NextPlanetUIManager.h"
+#include "ui/ranking/RankingViews.h"
+#include "ui/settings/SettingUI.h"
+#include "ui/shop/ShopUI.h"
+#include "ui/upgrades/UpgradeViews.h"
 
 namespace stickworks {
 namespace {
@@ -177,6 +183,24 @@ TEST_F(HudButtonsTest, TheUpperHudFadesWhileAHumanIsCarried) {
     Tap("270,500");
     Wait(1);
     EXPECT_NEAR(Items().upperUIsGroup->alpha, 1, 0.01f);
+}
+
+TEST_F(HudButtonsTest, EveryWindowClosesWhenPlayIsTakenAway) {
+    StartFromSave();
+    MainGameCanvasItems& items = Items();
+    const std::vector<SceneObject*> windows = {&items.machineUpgradesUI->Object(),
+                                               &items.settingUI->Object(),
+                                               &items.shopUI->Object(),
+                                               &items.rankingUI->Object(),
+                                               &items.moveNextPlanetConfirmUI->Object(),
+                                               &items.offlineEarningUI->Object(),
+                                               &items.adBreakUI->Object(),
+                                               &items.humanInfoPopUpUI->Object()};
+    for (SceneObject* window : windows) window->SetActive(true);
+    Bus().onPlayableChange(true);
+    for (const SceneObject* window : windows) EXPECT_TRUE(window->IsActiveSelf()) << window->name;
+    Bus().onPlayableChange(false);
+    for (const SceneObject* window : windows) EXPECT_FALSE(window->IsActiveSelf()) << window->name;
 }
 
 TEST_F(HudButtonsTest, NoTwoPlacesOverlapAndAllLieAboveTheBannerOnAnyScreen) {

@@ -20,6 +20,8 @@ struct DebugButtons : Attachment {
     Text* currentLoopCountText = nullptr;
     Button* loopCountAddButton = nullptr;
     Button* getMaxHumanButton = nullptr;
+    Button* adsPriceOffStartButton = nullptr;
+    Button* human3PriceOffStartButton = nullptr;
 };
 
 }  // namespace stickworks

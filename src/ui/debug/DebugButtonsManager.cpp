@@ -13,6 +13,8 @@ namespace {
 constexpr int MONEY_GIFT = 1'000'000;
 constexpr int SCREW_GIFT = 100;
 constexpr int DIAMOND_GIFT = 10;
+/// A sale of this many seconds, at once.
+constexpr int PRICE_OFF_SECONDS = 10;
 
 void SaveBothRecords() {
     Singleton::Instance().BasicSave();
@@ -36,6 +38,10 @@ void DebugButtonsManager::SetupButtonListeners() {
     Listen(view.loopCountAddButton->onClick, this, &DebugButtonsManager::AddLoop);
     Listen(view.getMaxHumanButton->onClick,
            [this] { gameEvent->onSpawnHuman(Resources().stickManTypes.back()->template_, true, true); });
+    Listen(view.adsPriceOffStartButton->onClick,
+           [this] { gameEvent->onStartPriceOff("removeads", 0.3f, PRICE_OFF_SECONDS); });
+    Listen(view.human3PriceOffStartButton->onClick,
+           [this] { gameEvent->onStartPriceOff("human.3", 0.5f, PRICE_OFF_SECONDS); });
 }
 
 DebugButtons& DebugButtonsManager::View() const {

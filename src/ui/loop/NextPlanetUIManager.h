@@ -17,7 +17,6 @@ class NextPlanetUIManager : public AButtonSubManager, public IUseWindow {
 public:
     void SetupEvent() override;
     void SetupButtonListeners() override;
-    void RenewAllButtonsInteractive() override {}
     void WindowForceActivate(bool isActive) override;
 };
 

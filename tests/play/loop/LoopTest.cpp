@@ -544,5 +544,23 @@ TEST_F(LoopTest, EachKindOfPlanetRewardIsPaidOnce) {
     EXPECT_EQ(Worth(), 3 << 5);
 }
 
+TEST_F(LoopTest, TheMapButtonComesWithTheSecondPlanetAndMarksDiamondsNotYetTaken) {
+    StartFromSave();
+    EXPECT_FALSE(IsActive("mapButton"));
+
+    Quit();
+    save.loopData.loopCount = 2;
+    StartFromSave();
+    EXPECT_TRUE(IsActive("mapButton/exclamationIconParent"));
+    for (const auto& [planet, anyLeft] : {std::pair{1, true}, {2, false}}) {
+        OpenMap();
+        TapOnPlanet(planet, &Planet::diamondSet);
+        Wait(0.5);
+        Tap("loopRewardUI/closeButton");
+        Tap("returnButton");
+        EXPECT_EQ(IsActive("mapButton/exclamationIconParent"), anyLeft) << planet;
+    }
+}
+
 }  // namespace
 }  // namespace stickworks

@@ -66,14 +66,20 @@ TEST_F(SettingsTest, TheSwitchesActAndAreSavedAtOnce) {
 TEST_F(SettingsTest, TheDebugPanelsShortcutsWork) {
     StartFromSave();
     if (!IsActive("debugButtons")) GTEST_SKIP() << "This build has no debug panel.";
-    for (const char* button : {"debugMenuActivateButton", "getMoneyButton", "getScrewButton", "getLoopDiamondButton",
-                               "getMaxHumanButton", "rocketBoostButton", "loopCountAddButton"}) {
+    for (const char* button :
+         {"debugMenuActivateButton", "getMoneyButton", "getScrewButton", "getLoopDiamondButton", "getMaxHumanButton",
+          "rocketBoostButton", "loopCountAddButton", "adsPriceOffStartButton", "human3PriceOffStartButton"}) {
         Tap(button);
     }
     EXPECT_EQ(std::tuple(Stat().money, Stat().currentScrew, Stat().loopDiamond), std::tuple(1'001'000, 100, 10));
     EXPECT_THAT(HumanStates(), testing::ElementsAre(HumanState{15}));
     EXPECT_TRUE(Stat().debug_isBoostRocket && Saved().isLoopActive);
     EXPECT_EQ(Ui("currentLoopCountText").value().text, "1");
+    for (const auto& [tag, rate] : {std::pair{"removeads", 0.3f}, {"human.3", 0.5f}}) {
+        const auto* sale = Saved().priceOffStatus.GetElement(tag);
+        ASSERT_TRUE(sale) << tag;
+        EXPECT_EQ(std::pair(sale->value.priceOffRate, sale->value.endTime), std::pair(rate, 10)) << tag;
+    }
 }
 
 TEST_F(SettingsTest, TheDebugPanelsNextPlanetWaitsForTheNextStartAndTheMapShowsThisOne) {

@@ -41,6 +41,22 @@ TEST_F(UpgradeWindowsTest, ALockedCardIsNeverUsable) {
     }
 }
 
+// Without an ad to stand in, only the screws decide, from the moment that the machine opens.
+TEST_F(UpgradeWindowsTest, AnOpenedMachinesCardIsUsableAtOnceIfTheScrewsSuffice) {
+    options.faults.adsDown = true;
+    save.areaLevels["Init"] = 2;
+    basicSave.money = 900'000;
+    basicSave.screw = 5;
+    StartFromSave();
+    Tap("Init_Blanco_Plot/lockSign");
+    ASSERT_TRUE(WaitUntil([] { return Stat().playable; }, 5));
+    Tap("machineUpgradeWindowButton");
+    Wait(1);
+    EXPECT_FALSE(Ui("machineUpgradeButton_Blanco")->interactable);
+    Bus().onGetScrew(1);
+    EXPECT_TRUE(Ui("machineUpgradeButton_Blanco")->interactable);
+}
+
 TEST_F(UpgradeWindowsTest, TheChartEndsOneRowPastTheLimitWithASecret) {
     StartFromSave();
     Tap("humanInfoPopUpActivateButton");

@@ -32,7 +32,7 @@ void BuildDebugPanel(const Hud& hud) {
         .At(Align::BOTTOM_LEFT, {12, 12}, {96, 102})
         .Bind(view.debugMenuActivateButton);
 
-    const Node menu = Panel(panel, "debugMenusRoot", DARK_GLASS).Sized({560, 816}).Blocking().Hidden();
+    const Node menu = Panel(panel, "debugMenusRoot", DARK_GLASS).Sized({560, 1160}).Blocking().Hidden();
     const Node rocket = Shortcut(menu, "rocketBoostButton", "bolt", "RocketBoost").Bind(view.rocketBoostButton);
     AtRightEnd(Icon(rocket, "rocketBoostCheckImage", "MarkCheck")).Bind(view.rocketBoostCheckImage);
     Shortcut(menu, "getMoneyButton", "coin", "GetMoney").Bind(view.getMoneyButton);
@@ -41,6 +41,8 @@ void BuildDebugPanel(const Hud& hud) {
     Shortcut(menu, "getMaxHumanButton", "human.15", "GetMaxHuman").Bind(view.getMaxHumanButton);
     const Node loop = Shortcut(menu, "loopCountAddButton", "planet", "AddLoop").Bind(view.loopCountAddButton);
     AtRightEnd(Caption(loop, "currentLoopCountText", "", 44)).Bind(view.currentLoopCountText);
+    Shortcut(menu, "adsPriceOffStartButton", "ad", "AdsPriceOff").Bind(view.adsPriceOffStartButton);
+    Shortcut(menu, "human3PriceOffStartButton", "human.3", "Human3PriceOff").Bind(view.human3PriceOffStartButton);
     Shortcut(menu, "manualSaveButton", "checklist", "Save").Bind(view.manualSaveButton);
     menu.Column(8, Align::CENTER).Bind(view.debugMenusRoot);
 }
