@@ -156,6 +156,19 @@ TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
     EXPECT_FLOAT_EQ(Meter().meterInfos[0].fillRate, sockets * 100 * Resources().rocketMiniMeterIncreaseAmount);
 }
 
+TEST_F(RocketTest, ASegmentChargedToTheBrimWaitsForTheNextChargeAndKeepsAllOfIt) {
+    PrepareStation(0, 0);
+    StartFromSave();
+    const MeterInfo& first = Meter().meterInfos[0];
+    Bus().onMeterCharge(Meter(), first.fillMax);
+    EXPECT_EQ(Meter().fillAmount, 0);
+
+    Bus().onMeterCharge(Meter(), 1e6f);
+    EXPECT_EQ(Meter().fillAmount, 1);
+    EXPECT_EQ(first.fillRate, first.fillMax + 1e6f);
+    EXPECT_EQ(Meter().meterInfos[1].fillRate, 0) << "one charge completes one segment at most";
+}
+
 using LongRocketTest = RocketTest;
 
 TEST_F(LongRocketTest, AModestCrewFillsTheFirstRocketInTwoToFourMinutes) {
