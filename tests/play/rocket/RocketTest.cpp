@@ -1,3 +1,4 @@
+#include "framework/util/Lists.h"
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/GameEnvironment.h"
@@ -138,6 +139,18 @@ TEST_F(RocketTest, ARecordBeyondTheLastKindLoadsAsThatKindWhichFliesAgainAndAgai
     EXPECT_EQ(Meter().fillAmount, 0);
     EXPECT_EQ(Rocket().owner->transform.LocalPosition(), onThePad);
     EXPECT_FALSE(IsActive("fireEffect"));
+    EXPECT_EQ(Site().currentLevel, 3);
+}
+
+TEST_F(RocketTest, AnAreaSavedAheadOfItsStationBeforeAKillRisesNoFurther) {
+    PrepareStation(2, 0);
+    save.areaLevels["Rocket"] = 3;
+    StartFromSave();
+    const std::string kind = Rocket().rocketType->typeName;
+    GoToTheSite();
+    Charge(CountOf(Meter().meterInfos) + 1);
+    SitOutTheLaunch();
+    EXPECT_EQ(Launches(kind), 1);
     EXPECT_EQ(Site().currentLevel, 3);
 }
 
