@@ -22,7 +22,9 @@ namespace stickworks {
 void GameRuleSystem::SetupGameStat() {
     DropSubManagers();
     auto& moneyManager = AddSubManager<MoneyManager>();
-    AddSubManager<UpgradeManager>(*entityManager, std::bind_front(&MoneyManager::ConsumeMoneyFor, &moneyManager));
+    AddSubManager<UpgradeManager>(*entityManager, [&moneyManager](const UpgradeStatus& targetStatus) {
+        return moneyManager.ConsumeMoney(targetStatus);
+    });
     AddSubManager<WorkerBoostManager>(*entityManager);
     AddSubManager<AutoMergeManager>();
     AddSubManager<FlushEffectManager>(*entityManager);

@@ -76,5 +76,16 @@ TEST_F(FirstMinutesTest, APlayerBuysSeatsEarnsMergesAndFindsItAllAgain) {
     EXPECT_THAT(HumanStates(), UnorderedElementsAre(HumanState{1}, HumanState{1}, HumanState{0, FIRST_GENERATOR}));
 }
 
+TEST_F(FirstMinutesTest, TheMergeButtonPairsTheLowestFreeLevelAndLeavesTheSeatedAlone) {
+    save.existHumanInfos = {{1, ""}, {1, ""}, {0, FIRST_GENERATOR}, {0, ""}, {0, ""}};
+    StartFromSave();
+    Wait(1);
+    Tap("autoMergeButton");
+    ASSERT_TRUE(WaitUntil([] { return Humans().size() == 4; }));
+    Wait(1);
+    EXPECT_THAT(HumanStates(),
+                UnorderedElementsAre(HumanState{0, FIRST_GENERATOR}, HumanState{1}, HumanState{1}, HumanState{1}));
+}
+
 }  // namespace
 }  // namespace stickworks

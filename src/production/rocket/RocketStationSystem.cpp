@@ -96,7 +96,7 @@ void RocketStationSystem::SetupEvents() {
     gameEvent->onBroughtBattery.Add(this, &RocketStationSystem::RocketChargeEffectActivate);
     gameEvent->onSpawnedEntity.Add(&SetupRocketComponent);
     gameEvent->onEnergyTransported.Add(this, &RocketStationSystem::MiniBatteryCharge);
-    gameEvent->onAreaChangeEnd.Add(this, &RocketStationSystem::OnAreaChangeEnd);
+    gameEvent->onAreaChangeEnd.Add([this](AreaInfo& areaInfo) { RocketAnimationActivate(areaInfo); });
     gameEvent->onMeterFilledMaximize.Add(this, &RocketStationSystem::RocketCharged);
     gameEvent->onMeterElementFilled.Add(this, &RocketStationSystem::SaveLargeMachineData);
     gameEvent->onGroundMaterialChange.Add([this](int) { OnGroundMaterialChange(); });
@@ -200,7 +200,7 @@ void RocketStationSystem::RocketCharged(FillMeterComponent& meter) {
     RocketAnimationActivate(*station);
 }
 
-void RocketStationSystem::OnAreaChangeEnd(AreaInfo& areaInfo) {
+void RocketStationSystem::RocketAnimationActivate(AreaInfo& areaInfo) {
     for (const EntityComponent* entity : areaInfo.largeMachineEntities) {
         auto* station = entity->GetComponent<RocketStationComponent>();
         if (station && IsCharged(MeterOf(*station))) RocketAnimationActivate(*station);

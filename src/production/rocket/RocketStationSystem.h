@@ -25,7 +25,8 @@ private:
     Routine RocketChargeEffectActivateIE(RocketStationComponent* station, BatteryComponent* battery, bool visible);
 
     void RocketCharged(FillMeterComponent& meter);
-    void OnAreaChangeEnd(AreaInfo& areaInfo);
+    /// On arriving there: launches a rocket that filled while the player was away.
+    void RocketAnimationActivate(AreaInfo& areaInfo);
     /// Does nothing unless a rocket is waiting and the player is there to see it go.
     void RocketAnimationActivate(RocketStationComponent& station);
     /// True when the new level also opens a level of an area.

@@ -42,8 +42,8 @@ void SendAnalyticsManager::SetupEvent() {
     gameEvent->onAreaUnlock.Add(this, &SendAnalyticsManager::OnAreaMoveButtonUnlock);
     gameEvent->onShipStarted.Add(this, &SendAnalyticsManager::OnShipStarted);
     gameEvent->onFireRocket.Add(this, &SendAnalyticsManager::OnFireRocket);
-    gameEvent->onAreaUnlock.Add(this, &SendAnalyticsManager::SendAnalytics_AttributionOfArea);
-    gameEvent->onUFOActivate.Add(this, &SendAnalyticsManager::SendAnalytics_AttributionOfLoop);
+    gameEvent->onAreaUnlock.Add([this](const AreaInfo& area) { SendAnalytics_Attribution(area); });
+    gameEvent->onUFOActivate.Add([this] { SendAnalytics_Attribution(); });
 }
 
 void SendAnalyticsManager::OtherSetup() {
@@ -81,12 +81,12 @@ void SendAnalyticsManager::OnFireRocket(const RocketStationComponent& station, c
     SendLargeMachineFire(*station.owner, rocket.rocketType->typeName, DATASENDTHRESHOLD_ROCKETFIRE);
 }
 
-void SendAnalyticsManager::SendAnalytics_AttributionOfArea(const AreaInfo& area) const {
+void SendAnalyticsManager::SendAnalytics_Attribution(const AreaInfo& area) const {
     if (std::ranges::count(SENDAREALIST, area.areaName) == 0) return;
     SendAttributionEvent(fmt::format("Loop_{}_UnlockArea_{}", gameStat->loopCount, area.areaName));
 }
 
-void SendAnalyticsManager::SendAnalytics_AttributionOfLoop() const {
+void SendAnalyticsManager::SendAnalytics_Attribution() const {
     SendAttributionEvent(fmt::format("Loop_{}", SaturatingAdd(gameStat->loopCount, 1)));
 }
 

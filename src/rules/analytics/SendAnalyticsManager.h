@@ -32,8 +32,8 @@ private:
     void OnAreaMoveButtonUnlock(const AreaInfo& area) const;
     void OnShipStarted(Entity& station, Entity& ship) const;
     void OnFireRocket(const RocketStationComponent& station, const RocketComponent& rocket) const;
-    void SendAnalytics_AttributionOfArea(const AreaInfo& area) const;
-    void SendAnalytics_AttributionOfLoop() const;
+    void SendAnalytics_Attribution(const AreaInfo& area) const;
+    void SendAnalytics_Attribution() const;
 
     void SendUpgrade(const std::string& upgradeName, int level, Milestones milestones) const;
     void SendLargeMachineFire(Entity& station, const std::string& typeName, int threshold) const;

@@ -17,7 +17,7 @@ namespace stickworks {
 namespace {
 
 /// Each half of the wipe that hides a move by the stairs.
-constexpr float FADE_PERIOD = 0.3f;
+constexpr float fadePeriod = 0.3f;
 constexpr float RISE_TIME = 2;
 
 }  // namespace
@@ -78,9 +78,9 @@ void AreaMoveSystem::MoveVerticalArea(MoveDirection direction) {
 Routine AreaMoveSystem::TakeStairs(AreaInfo* target) {
     TransitionUI& wipe = *gameStat->transitionUI;
     wipe.Object().SetActive(true);
-    co_await wipe.FadeOut(FADE_PERIOD);
+    co_await wipe.FadeOut(fadePeriod);
     gameEvent->onMovedUnderground(*target);
-    co_await wipe.FadeIn(FADE_PERIOD);
+    co_await wipe.FadeIn(fadePeriod);
     wipe.Object().SetActive(false);
     Arrive();
 }

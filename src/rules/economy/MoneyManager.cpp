@@ -9,25 +9,26 @@
 namespace stickworks {
 
 void MoneyManager::SetupEvent() {
-    gameEvent->onChargedEffectFinished.Add(this, &MoneyManager::GetBatteryCoin);
-    gameEvent->onShipStarted.Add(this, &MoneyManager::GetShipCoin);
-    gameEvent->onFireRocket.Add(this, &MoneyManager::GetRocketCoin);
+    gameEvent->onChargedEffectFinished.Add([this](Vector3 position) { GetCoin(position); });
+    gameEvent->onShipStarted.Add([this](Entity& shipStation, Entity& ship) { GetCoin(shipStation, ship); });
+    gameEvent->onFireRocket.Add(
+        [this](RocketStationComponent& rocketStation, RocketComponent& rocket) { GetCoin(rocketStation, rocket); });
     gameEvent->onGetMoney.Add([this](int getAmount, Vector3) { GetMoney(getAmount); });
-    gameEvent->onConsumeMoney = std::bind_front(&MoneyManager::ConsumeMoney, this);
+    gameEvent->onConsumeMoney = [this](int consumeAmount) { return ConsumeMoney(consumeAmount); };
 }
 
-void MoneyManager::GetBatteryCoin(Vector3 position) {
+void MoneyManager::GetCoin(Vector3 position) {
     gameEvent->onGetMoney(gameStat->batterySold, position);
     gameEvent->onVribrate(HapticsType::Light);
 }
 
-void MoneyManager::GetShipCoin(Entity&, Entity& ship) {
+void MoneyManager::GetCoin(Entity&, Entity& ship) {
     if (Saved().tutorialState == TutorialState::AddHuman) return;
     gameEvent->onVribrate(HapticsType::Medium);
     gameEvent->onGetMoney(ship.GetComponent<ShipComponent>()->shipType->getMoneyAmount, ship.transform.Position());
 }
 
-void MoneyManager::GetRocketCoin(RocketStationComponent&, RocketComponent& rocket) {
+void MoneyManager::GetCoin(RocketStationComponent&, RocketComponent& rocket) {
     gameEvent->onVribrate(HapticsType::Medium);
     // Not through onGetMoney: a launch has its own count-up, and is no part of the income per second.
     GetMoney(rocket.rocketType->getMoneyAmount);
@@ -46,7 +47,7 @@ bool MoneyManager::ConsumeMoney(int consumeAmount) {
     return taken.has_value();
 }
 
-bool MoneyManager::ConsumeMoneyFor(const UpgradeStatus& targetStatus) {
+bool MoneyManager::ConsumeMoney(const UpgradeStatus& targetStatus) {
     if (!Pay(gameStat->money, targetStatus.require)) return false;
     gameEvent->onChangeCurrentMoney(-targetStatus.require);
     return true;

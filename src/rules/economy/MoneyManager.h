@@ -14,12 +14,12 @@ public:
     void SetupEvent() override;
 
     /// Pays for the next level of an upgrade, if the balance allows.
-    bool ConsumeMoneyFor(const UpgradeStatus& targetStatus);
+    bool ConsumeMoney(const UpgradeStatus& targetStatus);
 
 private:
-    void GetBatteryCoin(Vector3 position);
-    void GetShipCoin(Entity& shipStation, Entity& ship);
-    void GetRocketCoin(RocketStationComponent& rocketStation, RocketComponent& rocket);
+    void GetCoin(Vector3 position);
+    void GetCoin(Entity& shipStation, Entity& ship);
+    void GetCoin(RocketStationComponent& rocketStation, RocketComponent& rocket);
     void GetMoney(int getAmount);
     bool ConsumeMoney(int consumeAmount);
 };

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "game/components/StationComponents.h"
 #include "game/world/AreaQueries.h"
 #include "game/world/BackGroundObjects.h"
 #include "game/world/GameEnvironment.h"
@@ -106,6 +107,21 @@ TEST_F(AreasTest, AShakeDuringAMoveLeavesTheCameraAtItsPoint) {
     TravelTo("UFO");
     Wait(3);
     EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
+}
+
+TEST_F(AreasTest, ALevelReachedInAnotherAreaComesUpThereAndLeavesTheCameraWithThePlayer) {
+    StartFromSave();
+    AreaInfo& site = *Stat().gameEnvironment->areaInfos.at(1);
+    auto& station = *site.largeMachineEntities.front()->GetComponent<LargeMachineComponent>();
+    const Transform& revealed = *site.areaLevelInfos[1].areaParent;
+    ASSERT_LT(revealed.LocalPosition().y, -1e-3f);
+
+    Bus().onAppearNextRocket(station, 1);
+    EXPECT_TRUE(Stat().playable);
+    Wait(3);
+    EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
+    EXPECT_EQ(Stat().currentMoveableArea, &CameraPointOf(*Stat().currentArea));
+    EXPECT_NEAR(revealed.LocalPosition().y, 0, 1e-3f);
 }
 
 TEST_F(AreasTest, ThePlanetsComeRoundAgain) {

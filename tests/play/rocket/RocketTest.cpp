@@ -1,3 +1,4 @@
+#include "framework/util/Lists.h"
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/GameEnvironment.h"
@@ -141,6 +142,18 @@ TEST_F(RocketTest, ARecordBeyondTheLastKindLoadsAsThatKindWhichFliesAgainAndAgai
     EXPECT_EQ(Site().currentLevel, 3);
 }
 
+TEST_F(RocketTest, AnAreaSavedAheadOfItsStationBeforeAKillRisesNoFurther) {
+    PrepareStation(2, 0);
+    save.areaLevels["Rocket"] = 3;
+    StartFromSave();
+    const std::string kind = Rocket().rocketType->typeName;
+    GoToTheSite();
+    Charge(CountOf(Meter().meterInfos) + 1);
+    SitOutTheLaunch();
+    EXPECT_EQ(Launches(kind), 1);
+    EXPECT_EQ(Site().currentLevel, 3);
+}
+
 TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
     PrepareStation(0, 0);
     StartFromSave();
@@ -154,6 +167,19 @@ TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
     }
     Wait(1.5);
     EXPECT_FLOAT_EQ(Meter().meterInfos[0].fillRate, sockets * 100 * Resources().rocketMiniMeterIncreaseAmount);
+}
+
+TEST_F(RocketTest, ASegmentChargedToTheBrimWaitsForTheNextChargeAndKeepsAllOfIt) {
+    PrepareStation(0, 0);
+    StartFromSave();
+    const MeterInfo& first = Meter().meterInfos[0];
+    Bus().onMeterCharge(Meter(), first.fillMax);
+    EXPECT_EQ(Meter().fillAmount, 0);
+
+    Bus().onMeterCharge(Meter(), 1e6f);
+    EXPECT_EQ(Meter().fillAmount, 1);
+    EXPECT_EQ(first.fillRate, first.fillMax + 1e6f);
+    EXPECT_EQ(Meter().meterInfos[1].fillRate, 0) << "one charge completes one segment at most";
 }
 
 using LongRocketTest = RocketTest;

@@ -1,3 +1,5 @@
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/StationComponents.h"
 #include "game/world/AreaInfo.h"
 #include "play/services/ServicesTest.h"
 
@@ -22,6 +24,19 @@ TEST_F(MilestonesTest, OnlyThoseOfTheFirstLoopsAreReported) {
         Bus().onAreaUnlock(area);
         area.areaName = name;
     };
+    // The count is the station's saved one, which the station has raised already.
+    const auto launchOrDepart = [](const std::string& stationName, const std::string& kind, int count) {
+        return [=] {
+            dynamic_cast<ALargeMachineSaveData&>(*Saved().largeMachineSaveData[stationName].data).fireCounter[kind] =
+                count;
+            Entity& station = FindActiveObjects(stationName).front()->Get<EntityComponent>()->ToEntity();
+            if (auto* rockets = station.GetComponent<RocketStationComponent>()) {
+                Bus().onFireRocket(*rockets, *rockets->currentRocket);
+            } else {
+                Bus().onShipStarted(station, *station.GetComponent<ShipStationComponent>()->currentShip->owner);
+            }
+        };
+    };
     const struct {
         int loop;
         std::function<void()> happen;
@@ -36,6 +51,10 @@ TEST_F(MilestonesTest, OnlyThoseOfTheFirstLoopsAreReported) {
         {3, openRocketArea, "Loop_3:UnlockProgress:RocketArea", true},
         {8, openRocketArea, "rocket8", true},
         {9, openRocketArea, "rocket9", false},
+        {0, launchOrDepart("Rocket_Station", "Rocket", 15), "Loop_0:LargeMachineFire:Rocket:15", true},
+        {0, launchOrDepart("Rocket_Station", "Rocket", 16), "LargeMachineFire:Rocket:16", false},
+        {0, launchOrDepart("Ship_Station", "Rowboat", 5), "Loop_0:LargeMachineFire:Rowboat:5", true},
+        {0, launchOrDepart("Ship_Station", "Rowboat", 6), "LargeMachineFire:Rowboat:6", false},
     };
     for (const auto& [loop, happen, name, sent] : cases) {
         Stat().loopCount = loop;

@@ -1,7 +1,9 @@
+#include "engine/core/FatalError.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/HumanComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/AreaInfo.h"
+#include "production/humangenerator/HumanGeneratorStationSystem.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -87,6 +89,20 @@ TEST_F(HumanGeneratorTest, AFullMeterBringsAHintOncePerPushAndThreeTimesInAll) {
         EXPECT_EQ(Saved().humanGeneratorPushTurorialCount, std::min(round, 3));
         Tap("gachaButton");
     }
+}
+
+TEST(HumanGeneratorMoveLine, APointLiesAtItsShareOfTheWholeLength) {
+    const std::vector<Vector3> points{{0, 0, 0}, {0, 1, 0}, {0, 1, 3}};
+    const std::vector<float> lengths{1, 3};
+    for (const auto& [proceed, point] : {std::pair{0.f, Vector3(0, 0, 0)},
+                                         {0.125f, {0, 0.5f, 0}},
+                                         {0.25f, {0, 1, 0}},
+                                         {0.625f, {0, 1, 1.5f}},
+                                         {1.f, {0, 1, 3}},
+                                         {2.f, {0, 1, 3}}}) {
+        EXPECT_EQ(HumanGeneratorStationSystem::GetCurrentMovePosition(points, lengths, proceed), point) << proceed;
+    }
+    EXPECT_THROW(HumanGeneratorStationSystem::GetCurrentMovePosition(points, {1}, 0.5f), FatalError);
 }
 
 }  // namespace
