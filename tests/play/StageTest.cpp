@@ -3,6 +3,7 @@
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
 #include "game/world/GameEnvironment.h"
+#include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -64,6 +65,37 @@ TEST_F(StageTest, TheFirstHumanReachesTheTrayWhereItHangsLowest) {
     ASSERT_THAT(Humans(), testing::SizeIs(1));
     EXPECT_TRUE(Humans().front()->IsSettled());
     EXPECT_LT(glm::length(Humans().front()->owner->transform.LocalPosition()), 0.1f);
+}
+
+TEST_F(StageTest, ACameraPointOfNoAreaFindsNothingAndADropOffTheTrayLandsOnItsEdge) {
+    StartFromSave();
+    const GameEnvironment& stage = *Stat().gameEnvironment;
+    const AreaInfo& init = *stage.areaInfos.front();
+    CameraMoveableArea* initPoint = init.areaLevelInfos.front().cameraPoint;
+    EXPECT_EQ(stage.GetAreaInfo(initPoint), &init);
+    EXPECT_EQ(stage.GetAreaLevelInfo(initPoint), &init.areaLevelInfos.front());
+    auto& stranger = Engine::Current().MainScene().CreateObject("stranger").Add<CameraMoveableArea>();
+    EXPECT_EQ(stage.GetAreaInfo(&stranger), nullptr);
+    EXPECT_EQ(stage.GetAreaLevelInfo(&stranger), nullptr);
+
+    const Transform& tray = stage.MergeSpot();
+    const Vector3 inside = stage.GetClampedPosInMergeSpotCollider(tray.TransformPoint({0.2f, 3, -0.1f}));
+    EXPECT_THAT(tray.InverseTransformPoint(inside), IsAt({0.2f, 0, -0.1f}, 1e-4f));
+    const Vector3 beyond =
+        tray.InverseTransformPoint(stage.GetClampedPosInMergeSpotCollider(tray.TransformPoint({100, -2, 0.1f})));
+    const Vector3 reach = stage.mergeSpotCollider->WorldBounds().size / 2.f;
+    EXPECT_THAT(beyond, IsAt({reach.x, 0, 0.1f}, 1e-4f));
+}
+
+TEST(LoopRewardData, APlanetsDiamondsAreThoseOfTheLastStepThatHasBegun) {
+    const LoopRewardData rewards{.loopDiamondGetInfos{{0, 1}, {3, 2}, {6, 5}}};
+    const std::pair<int, int> cases[] = {{0, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 5}, {10, 5}};
+    for (const auto& [index, diamonds] : cases) {
+        EXPECT_EQ(rewards.GetDiamondAmountFromCurrentLoopCount(index), diamonds) << index;
+    }
+    // The first step serves the planets before the second, wherever it says that it begins.
+    const LoopRewardData late{.loopDiamondGetInfos{{4, 3}, {7, 4}}};
+    EXPECT_EQ(late.GetDiamondAmountFromCurrentLoopCount(1), 3);
 }
 
 }  // namespace

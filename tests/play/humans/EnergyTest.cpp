@@ -55,6 +55,35 @@ TEST_F(EnergyTest, ALoneHumanWaitsOnAMachineThatNeedsTwo) {
     EXPECT_GE(Humans().front()->stamina, Humans().front()->maxStamina);
 }
 
+TEST_F(EnergyTest, ASpentHumanSlowsToAStopRestsOnHisSeatAndRunsAgainRefreshed) {
+    using State = WorkerComponent::State;
+    Bus().onSpawnHuman(nullptr, false, true);
+    Wait(2);
+    Drag("human:0", FIRST_GENERATOR);
+    Wait(2);
+    WorkerComponent& human = *Humans().front();
+    ASSERT_EQ(human.state, State::Run);
+    ASSERT_GT(human.speed, 0);
+
+    human.stamina = 0.01f;
+    ASSERT_TRUE(WaitUntil([&] { return human.state == State::Stop; }, 5));
+    EXPECT_EQ(human.speed, 0);
+    EXPECT_EQ(human.targetPowerGenerator, &Bicycle());
+    const float work = Bicycle().energyCreateCounter;
+    const double rest = Resources().reRunStaminaThreshold / Resources().regenerateStaminaPerSecond;
+    Wait(rest - 0.2);
+    EXPECT_EQ(human.state, State::Stop);
+    EXPECT_EQ(Bicycle().energyCreateCounter, work) << "a resting human makes nothing";
+    ASSERT_TRUE(WaitUntil([&] { return human.state == State::Run; }, 0.4));
+    EXPECT_NEAR(human.stamina, human.maxStamina, 0.01f);
+
+    // One who is spent when he has no speed left to lose stops at once.
+    human.stamina = 0;
+    human.speed = 0;
+    Wait(0.05);
+    EXPECT_EQ(human.state, State::Stop);
+}
+
 TEST_F(EnergyTest, BalancesStopAtTheLargestAmount) {
     for (int i = 0; i < 2; ++i) {
         Bus().onGetMoney(INT_MAX, {});

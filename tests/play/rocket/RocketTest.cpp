@@ -182,6 +182,37 @@ TEST_F(RocketTest, ASegmentChargedToTheBrimWaitsForTheNextChargeAndKeepsAllOfIt)
     EXPECT_EQ(Meter().meterInfos[1].fillRate, 0) << "one charge completes one segment at most";
 }
 
+TEST_F(RocketTest, ABeltRunsDownByItselfAndStandsStillDuringALargeAnimation) {
+    PrepareStation(0, 0);
+    StartFromSave();
+    GoToTheSite();
+    auto& belt = *ComponentOf<BeltConveyorComponent>(*FindActiveObjects("Rocket_Belt").front());
+    PowerGeneratorComponent& module = *belt.conveyorModulesEntities.at(1);
+    for (int unit = 0; unit < 10; ++unit) Bus().onEnergyTransported(module);
+    EXPECT_LE(belt.beltMoveSpeed, belt.beltMoveSpeedMax + Resources().beltMoveSpeedBase);
+    belt.batterySpawnCounter = belt.batterySpawnInterval;
+    Bus().onEnergyTransported(module);
+    ASSERT_THAT(belt.bringBatteries, testing::SizeIs(1));
+    const Transform& battery = belt.bringBatteries.front().batteryEntity->transform;
+    const float speed = belt.beltMoveSpeed = 1.5f;
+
+    Stat().playable = false;
+    const Vector3 stopped = battery.Position();
+    Wait(1);
+    EXPECT_EQ(battery.Position(), stopped);
+    EXPECT_EQ(belt.beltMoveSpeed, speed);
+    Stat().playable = true;
+
+    const double runDown = speed / Resources().beltMoveSpeedDownAmount;
+    EXPECT_FALSE(WaitUntil([&] { return belt.beltMoveSpeed == 0; }, runDown - 0.2));
+    EXPECT_TRUE(WaitUntil([&] { return belt.beltMoveSpeed == 0; }, 0.4));
+    const Vector3 ranDown = battery.Position();
+    EXPECT_GT(glm::distance(ranDown, stopped), 1);
+    Wait(1);
+    EXPECT_EQ(battery.Position(), ranDown);
+    EXPECT_THAT(belt.bringBatteries, testing::SizeIs(1));
+}
+
 using LongRocketTest = RocketTest;
 
 TEST_F(LongRocketTest, AModestCrewFillsTheFirstRocketInTwoToFourMinutes) {

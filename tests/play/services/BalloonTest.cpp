@@ -27,6 +27,12 @@ TEST_F(BalloonTest, ANewBestHumanBringsABalloonThatDropsItsHumanForAnAd) {
     Tap("autoMergeButton");
     ASSERT_TRUE(WaitUntil([] { return Balloon(); }, 3));
     WaitUntilOverTray(*Balloon());
+    // Not during a large animation.
+    Stat().playable = false;
+    Tap("tapTarget");
+    Wait(1);
+    EXPECT_FALSE(IsActive("adCloseButton"));
+    Stat().playable = true;
     SkipAd("tapTarget");
     EXPECT_EQ(Humans().size(), 1u);
 
