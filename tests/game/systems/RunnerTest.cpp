@@ -1,12 +1,15 @@
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/EffectComponents.h"
+#include "game/save/SaveData.h"
 #include "game/state/GameStat.h"
 #include "game/systems/AGameSystemAndManagers.h"
+#include "game/systems/HapticsSystem.h"
 #include "game/systems/LifeTimeSystem.h"
 #include "game/systems/MasterSystem.h"
 #include "game/systems/PoolSystem.h"
 #include "game/systems/TouchSystem.h"
 #include "game/systems/TweenSystem.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/EngineTest.h"
 
 namespace stickworks {
@@ -101,6 +104,47 @@ TEST_F(RunnerTest, TellsDoubleTapsAndLongTouchesFromSlowAndShakyOnes) {
     Finger(TouchPhase::Began);
     Finger(TouchPhase::Moved, 40, {505, 500});
     EXPECT_EQ(heard, "double long ");
+}
+
+class HapticsTest : public EngineTest {
+protected:
+    HapticsTest() {
+        gameStat.settingInfo = &settingInfo;
+        platform.Device().onPulse.Add([this](std::int64_t milliseconds) { pulses.push_back(milliseconds); });
+    }
+
+    DesktopPlatform platform{dataFolder.path};
+    SettingInfo settingInfo;
+    GameStat gameStat;
+    HapticsSystem haptics;
+    MasterSystem runner{gameStat, {&haptics}};
+    std::vector<std::int64_t> pulses;
+};
+
+TEST_F(HapticsTest, AVibrationTooSoonAfterTheLastIsDroppedAndOldSystemsFeelNone) {
+    // Each request comes so long after the one before, on a system of this version, with vibration on or off.
+    const struct {
+        int framesAfter;
+        std::optional<int> apiLevel;
+        bool vibration;
+        HapticsType type;
+    } requests[] = {
+        {30, 27, true, HapticsType::Light},
+        {30, 26, true, HapticsType::Medium},
+        {6, 25, true, HapticsType::Light},
+        {30, 25, true, HapticsType::Light},
+        {30, std::nullopt, true, HapticsType::Medium},
+        {6, std::nullopt, true, HapticsType::Light},
+        {30, std::nullopt, false, HapticsType::Light},
+        {0, std::nullopt, true, HapticsType::Light},
+    };
+    for (const auto& [framesAfter, apiLevel, vibration, type] : requests) {
+        settingInfo.isActiveVibration = vibration;
+        for (int i = 0; i < framesAfter; ++i) runner.OnUpdate(FRAME);
+        platform.GetFaults().apiLevel = apiLevel;
+        runner.gameEvent.onVribrate(type);
+    }
+    EXPECT_THAT(pulses, ElementsAre(20, 60));
 }
 
 class Action : public ASystemSubManager, public IUpdateSystemSubManager {
