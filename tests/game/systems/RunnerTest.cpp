@@ -4,6 +4,7 @@
 #include "game/state/GameStat.h"
 #include "game/systems/AGameSystemAndManagers.h"
 #include "game/systems/HapticsSystem.h"
+#include "game/systems/InputSystem.h"
 #include "game/systems/LifeTimeSystem.h"
 #include "game/systems/MasterSystem.h"
 #include "game/systems/PoolSystem.h"
@@ -104,6 +105,48 @@ TEST_F(RunnerTest, TellsDoubleTapsAndLongTouchesFromSlowAndShakyOnes) {
     Finger(TouchPhase::Began);
     Finger(TouchPhase::Moved, 40, {505, 500});
     EXPECT_EQ(heard, "double long ");
+}
+
+/// On a screen 1920 pixels high, with the input locked so that no human is looked for.
+class SwipeTest : public EngineTest {
+protected:
+    SwipeTest() {
+        gameStat.playable = false;
+        runner.gameEvent.onSwiped.Add(
+            [this](SwipeDirection direction) { heard += direction == SwipeDirection::Right ? "right " : "left "; });
+    }
+
+    /// A finger that moves by these steps, a frame of 0.05 s each, lifts, and is gone for half a second.
+    void Drag(std::initializer_list<Vector2> steps) {
+        Vector2 position{500, 500};
+        Frame({{0, TouchPhase::Began, position}});
+        for (const Vector2& step : steps) Frame({{0, TouchPhase::Moved, position += step}});
+        Frame({{0, TouchPhase::Ended, position}});
+        for (int i = 0; i < 10; ++i) Frame({});
+    }
+
+    void Frame(std::vector<Touch> touches) {
+        Step(1, {.touches = std::move(touches)}, 0.05f);
+        runner.OnUpdate(0.05f);
+    }
+
+    GameStat gameStat;
+    TouchSystem touch;
+    InputSystem input;
+    MasterSystem runner{gameStat, {&touch, &input}};
+    std::string heard;
+};
+
+TEST_F(SwipeTest, AFastLevelStrokeIsASwipeAndNothingElseIs) {
+    Drag({{260, 10}});
+    Drag({{-130, 0}, {-130, 5}});
+    EXPECT_EQ(heard, "right left ");
+
+    Drag({{260, 45}});
+    Drag({{60, 0}, {60, 0}, {60, 0}, {60, 0}, {60, 0}});
+    gameStat.currentState = GameState::Map;
+    Drag({{260, 10}});
+    EXPECT_EQ(heard, "right left ");
 }
 
 class HapticsTest : public EngineTest {
