@@ -44,7 +44,7 @@ void SaveDataManager::InitializeSaveData_OnLoop() {
 void SaveDataManager::LoadSaveData() {
     const bool isNewGame = Saved().saveDataVersion < 0;
     if (isNewGame) InitializeSaveData_All();
-    const bool isNewDay = RenewDailyData(Saved(), Resources());
+    const bool isNewDay = LoadDailyData(Saved(), Resources());
     RepairSaveData(Saved(), Resources(), gameStat.scrollEnablePlanetNumbers + gameStat.extraPlanetNumbers);
     RepairBasicSaveData(BasicSaved(), Resources());
     if (isNewGame || isNewDay) Singleton::Instance().Save();

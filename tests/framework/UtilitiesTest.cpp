@@ -1,3 +1,4 @@
+#include "framework/runtime/FadeLayer.h"
 #include "framework/runtime/SplineMeshComponent.h"
 #include "framework/util/CSVReader.h"
 #include "framework/util/Gacha.h"
@@ -55,6 +56,34 @@ TEST_F(SplineTest, AnOpenPathStopsAtItsEndAndAClosedOneGoesRound) {
     path.isLoop = true;
     path.totalDistance = 10;
     EXPECT_THAT(path.GetPoint(17).position, IsAt({2, 0, -1}));
+}
+
+using FadeLayerTest = EngineTest;
+
+TEST_F(FadeLayerTest, CoversAtOnceOrStepByStepAndHidesOnceUncovered) {
+    SceneObject& overlay = scene.CreateObject("fadeLayer");
+    auto& fade = overlay.Add<FadeLayer>();
+    fade.canvasGroup = &overlay.Add<CanvasGroup>();
+    fade.ForceOverlay();
+    EXPECT_EQ(fade.canvasGroup->alpha, 1);
+
+    Step();
+    Routine uncover = fade.FadeIn(0);
+    EXPECT_TRUE(uncover.Step());
+    EXPECT_EQ(fade.canvasGroup->alpha, 0);
+    EXPECT_TRUE(overlay.IsActiveSelf());
+    EXPECT_FALSE(uncover.Step());
+    EXPECT_FALSE(overlay.IsActiveSelf());
+
+    Routine cover = fade.FadeOut(1);
+    std::vector<float> alphas;
+    for (bool covering = true; covering;) {
+        Step(1, {}, 0.4f);
+        covering = cover.Step();
+        alphas.push_back(fade.canvasGroup->alpha);
+    }
+    EXPECT_THAT(alphas, ElementsAre(testing::FloatEq(0.4f), testing::FloatEq(0.8f), 1, 1));
+    EXPECT_TRUE(overlay.IsActiveSelf());
 }
 
 }  // namespace

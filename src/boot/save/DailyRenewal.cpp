@@ -19,9 +19,7 @@ void DrawMissions(SaveData& save, std::vector<DailyMissionType> pool, int count)
     }
 }
 
-void StartDay(SaveData& save, const ResourcesData& data) {
-    save.todaysData = TodaysText();
-    save.canPlayDailySpin = true;
+void InitializeSaveData_DailyMission(SaveData& save, const ResourcesData& data) {
     save.isGetCompleteMissionReward = false;
     save.missionSaveDatas.clear();
     const DailyMissionObject& missions = data.dailyMissionObject;
@@ -30,7 +28,14 @@ void StartDay(SaveData& save, const ResourcesData& data) {
     for (const DailyMissionType type : missions.fixedMissionTypes) save.missionSaveDatas.push_back({type});
 }
 
-void StartLoginStreak(SaveData& save) {
+void StartDay(SaveData& save, const ResourcesData& data) {
+    save.todaysData = TodaysText();
+    save.canPlayDailySpin = true;
+    InitializeSaveData_DailyMission(save, data);
+}
+
+/// Day 1, with nothing taken.
+void InitializeSaveData_DailyReward(SaveData& save) {
     save.serialLoginDays = 1;
     save.isGetDailyReward = {};
     for (int day = 1; day <= LOGIN_REWARD_DAYS; ++day) save.isGetDailyReward.Add(day, false);
@@ -41,18 +46,18 @@ void UpdateDailyReward(SaveData& save) {
     if (save.isGetDailyReward.Count() > 0 && save.serialLoginDays < LOGIN_REWARD_DAYS) {
         ++save.serialLoginDays;
     } else if (!save.isGetDailyReward.GetElementByValue(false)) {
-        StartLoginStreak(save);
+        InitializeSaveData_DailyReward(save);
     }
 }
 
 }  // namespace
 
 void InitializeDailyData(SaveData& save, const ResourcesData& data) {
-    StartLoginStreak(save);
+    InitializeSaveData_DailyReward(save);
     StartDay(save, data);
 }
 
-bool RenewDailyData(SaveData& save, const ResourcesData& data) {
+bool LoadDailyData(SaveData& save, const ResourcesData& data) {
     if (save.todaysData == TodaysText()) return false;
     UpdateDailyReward(save);
     StartDay(save, data);

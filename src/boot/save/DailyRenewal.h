@@ -11,6 +11,6 @@ inline constexpr int LOGIN_REWARD_DAYS = 7;
 void InitializeDailyData(SaveData& save, const ResourcesData& data);
 /// On the first start of a calendar day: moves the streak on, draws new missions and allows the spin again. Answers
 /// whether it did.
-bool RenewDailyData(SaveData& save, const ResourcesData& data);
+bool LoadDailyData(SaveData& save, const ResourcesData& data);
 
 }  // namespace stickworks

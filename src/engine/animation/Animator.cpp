@@ -66,10 +66,6 @@ void Animator::SetFloat(NameId parameter, float value) {
     }
 }
 
-float Animator::GetFloat(NameId parameter) const {
-    return parameters[parameter];
-}
-
 bool Animator::HasState(NameId name) const {
     return graph->FindState(name).has_value();
 }

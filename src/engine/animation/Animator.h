@@ -44,7 +44,6 @@ public:
     void SetTrigger(NameId parameter);
     void SetBool(NameId parameter, bool value);
     void SetFloat(NameId parameter, float value);
-    float GetFloat(NameId parameter) const;
 
     bool HasState(NameId name) const;
     /// True from the start of a fade into the state.

@@ -41,8 +41,6 @@ public:
     /// A trigger reports what enters it and stops nothing. Rays hit it all the same.
     void SetTrigger(bool value) { trigger = value; }
     bool IsTrigger() const { return trigger; }
-    /// In the object's own space.
-    void SetCenter(const Vector3& value) { center = value; }
     /// Two surfaces that meet use the mean of their values.
     void SetSurface(float newFriction, float newBounciness);
 

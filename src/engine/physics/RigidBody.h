@@ -21,7 +21,6 @@ public:
 
     /// A kinematic body is moved only by the game, and pushes what is in its way.
     void SetKinematic(bool value);
-    bool IsKinematic() const { return kinematic; }
     void SetConstraints(const Constraints& value) { constraints = value; }
     /// Rates a second: at 1, a speed falls to about a third in a second.
     void SetDamping(float linear, float angular);

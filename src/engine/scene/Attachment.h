@@ -23,7 +23,6 @@ public:
     Scene& GetScene() const;
 
     /// Its own switch, whatever the object's state.
-    bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     /// Enabled, and on an active object.
     bool IsLive() const { return live; }

@@ -24,7 +24,6 @@ public:
     /// Raised when the player picks another option, not by the setters.
     Event<int> onValueChanged;
 
-    const std::vector<std::string>& Options() const { return options; }
     /// The first becomes the chosen one.
     void SetOptions(std::vector<std::string> labels);
     int Value() const { return value; }

@@ -11,7 +11,7 @@ class DailyRenewalTest : public EngineTest {
 protected:
     bool StartTomorrow() {
         clock.Advance(24 * 3600);
-        return RenewDailyData(save, data);
+        return LoadDailyData(save, data);
     }
 
     ResourcesData data;
@@ -23,7 +23,7 @@ TEST_F(DailyRenewalTest, EachDayDrawsDistinctMissionsAndAllowsTheSpinOnce) {
     data.fiveMinMissionNumbers = 2;
     InitializeDailyData(save, data);
     save.canPlayDailySpin = false;
-    EXPECT_FALSE(RenewDailyData(save, data));
+    EXPECT_FALSE(LoadDailyData(save, data));
     EXPECT_FALSE(save.canPlayDailySpin);
 
     for (int day = 0; day < 10; ++day) {

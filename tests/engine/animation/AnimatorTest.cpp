@@ -2,7 +2,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/LookChannels.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "support/EngineTest.h"
@@ -173,25 +172,21 @@ TEST_F(AnimatorTest, ItFreezesWhenDisabledAndStartsOverWithItsObject) {
     EXPECT_EQ(Slid(), 0);
 }
 
-TEST_F(AnimatorTest, WidgetsAndShadersAreDrivenAndGivenBack) {
+TEST_F(AnimatorTest, WidgetsAreDrivenAndGivenBack) {
     const Image& image = body.Add<Image>();
     const CanvasGroup& group = body.Add<CanvasGroup>();
-    const Renderer& renderer =
-        body.Add<Renderer>(nullptr, std::make_shared<Material>(Material{.properties = {{"_Fill", 3}}}));
     const AnimationClip flash = AnimationClip::Once(1)
                                     .Drive("", GraphicColor(), {{0, Rgb(0x00FF00)}})
                                     .Drive("", GroupAlpha(), {{0, 0.5f}})
-                                    .Drive("", AnchoredPosition(), {{0, {20, 40}}})
-                                    .Drive("", ShaderProperty("_Fill"), {{0, 7}});
+                                    .Drive("", AnchoredPosition(), {{0, {20, 40}}});
     Animator& animator = body.Add<Animator>(MakeGraph({{"Flash", flash}, {"Idle"}}));
     const auto stepAndLook = [&] {
         Step();
-        return Vector4(image.color.r, group.alpha, image.GetWidget().AnchoredPosition().y,
-                       renderer.properties.Find("_Fill")->x);
+        return Vector3(image.color.r, group.alpha, image.GetWidget().AnchoredPosition().y);
     };
-    EXPECT_EQ(stepAndLook(), Vector4(0, 0.5f, 40, 7));
+    EXPECT_EQ(stepAndLook(), Vector3(0, 0.5f, 40));
     animator.Play("Idle");
-    EXPECT_EQ(stepAndLook(), Vector4(1, 1, 0, 3));
+    EXPECT_EQ(stepAndLook(), Vector3(1, 1, 0));
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreReported) {

@@ -1,12 +1,16 @@
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/EffectComponents.h"
+#include "game/save/SaveData.h"
 #include "game/state/GameStat.h"
 #include "game/systems/AGameSystemAndManagers.h"
+#include "game/systems/HapticsSystem.h"
+#include "game/systems/InputSystem.h"
 #include "game/systems/LifeTimeSystem.h"
 #include "game/systems/MasterSystem.h"
 #include "game/systems/PoolSystem.h"
 #include "game/systems/TouchSystem.h"
 #include "game/systems/TweenSystem.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/EngineTest.h"
 
 namespace stickworks {
@@ -101,6 +105,89 @@ TEST_F(RunnerTest, TellsDoubleTapsAndLongTouchesFromSlowAndShakyOnes) {
     Finger(TouchPhase::Began);
     Finger(TouchPhase::Moved, 40, {505, 500});
     EXPECT_EQ(heard, "double long ");
+}
+
+/// On a screen 1920 pixels high, with the input locked so that no human is looked for.
+class SwipeTest : public EngineTest {
+protected:
+    SwipeTest() {
+        gameStat.playable = false;
+        runner.gameEvent.onSwiped.Add(
+            [this](SwipeDirection direction) { heard += direction == SwipeDirection::Right ? "right " : "left "; });
+    }
+
+    /// A finger that moves by these steps, a frame of 0.05 s each, lifts, and is gone for half a second.
+    void Drag(std::initializer_list<Vector2> steps) {
+        Vector2 position{500, 500};
+        Frame({{0, TouchPhase::Began, position}});
+        for (const Vector2& step : steps) Frame({{0, TouchPhase::Moved, position += step}});
+        Frame({{0, TouchPhase::Ended, position}});
+        for (int i = 0; i < 10; ++i) Frame({});
+    }
+
+    void Frame(std::vector<Touch> touches) {
+        Step(1, {.touches = std::move(touches)}, 0.05f);
+        runner.OnUpdate(0.05f);
+    }
+
+    GameStat gameStat;
+    TouchSystem touch;
+    InputSystem input;
+    MasterSystem runner{gameStat, {&touch, &input}};
+    std::string heard;
+};
+
+TEST_F(SwipeTest, AFastLevelStrokeIsASwipeAndNothingElseIs) {
+    Drag({{260, 10}});
+    Drag({{-130, 0}, {-130, 5}});
+    EXPECT_EQ(heard, "right left ");
+
+    Drag({{260, 45}});
+    Drag({{60, 0}, {60, 0}, {60, 0}, {60, 0}, {60, 0}});
+    gameStat.currentState = GameState::Map;
+    Drag({{260, 10}});
+    EXPECT_EQ(heard, "right left ");
+}
+
+class HapticsTest : public EngineTest {
+protected:
+    HapticsTest() {
+        gameStat.settingInfo = &settingInfo;
+        platform.Device().onPulse.Add([this](std::int64_t milliseconds) { pulses.push_back(milliseconds); });
+    }
+
+    DesktopPlatform platform{dataFolder.path};
+    SettingInfo settingInfo;
+    GameStat gameStat;
+    HapticsSystem haptics;
+    MasterSystem runner{gameStat, {&haptics}};
+    std::vector<std::int64_t> pulses;
+};
+
+TEST_F(HapticsTest, AVibrationTooSoonAfterTheLastIsDroppedAndOldSystemsFeelNone) {
+    // Each request comes so long after the one before, on a system of this version, with vibration on or off.
+    const struct {
+        int framesAfter;
+        std::optional<int> apiLevel;
+        bool vibration;
+        HapticsType type;
+    } requests[] = {
+        {30, 27, true, HapticsType::Light},
+        {30, 26, true, HapticsType::Medium},
+        {6, 25, true, HapticsType::Light},
+        {30, 25, true, HapticsType::Light},
+        {30, std::nullopt, true, HapticsType::Medium},
+        {6, std::nullopt, true, HapticsType::Light},
+        {30, std::nullopt, false, HapticsType::Light},
+        {0, std::nullopt, true, HapticsType::Light},
+    };
+    for (const auto& [framesAfter, apiLevel, vibration, type] : requests) {
+        settingInfo.isActiveVibration = vibration;
+        for (int i = 0; i < framesAfter; ++i) runner.OnUpdate(FRAME);
+        platform.GetFaults().apiLevel = apiLevel;
+        runner.gameEvent.onVribrate(type);
+    }
+    EXPECT_THAT(pulses, ElementsAre(20, 60));
 }
 
 class Action : public ASystemSubManager, public IUpdateSystemSubManager {
