@@ -96,6 +96,10 @@ std::vector<ExistHumanInfo> SavedHumans::ListHumans() const {
         humans.push_back(
             {IndexOf(Resources().stickManTypes, human.data2->type), generator ? generator->idenfityName : ""});
     });
+    // Those that a reward owes and that have not come down yet are kept as if on the tray, so that a start brings them.
+    for (const MergeAbleCharacterType* type : masterSystem.gameStat.bonusHumanSpawnQueue) {
+        humans.push_back({IndexOf(Resources().stickManTypes, type)});
+    }
     return humans;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/util/Lists.h"
 #include "game/data/ShopData.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
@@ -30,6 +31,9 @@ void LoopRewardInfo_LoopDiamond::SetInformation(Image& icon, Text& text) const {
 
 void LoopRewardInfo_Human::GetReward(GameStat& gameStat, GameEvent&) const {
     gameStat.bonusHumanSpawnQueue.insert(gameStat.bonusHumanSpawnQueue.end(), getAmount, getType);
+    // They come down only when the map closes, but the write that marks the reward as taken must hold them.
+    const int level = IndexOf(Resources().stickManTypes, getType);
+    Saved().existHumanInfos.insert(Saved().existHumanInfos.end(), getAmount, {level});
 }
 
 void LoopRewardInfo_Human::SetInformation(Image& icon, Text& text) const {

@@ -544,6 +544,29 @@ TEST_F(LoopTest, EachKindOfPlanetRewardIsPaidOnce) {
     EXPECT_EQ(Worth(), 3 << 5);
 }
 
+TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
+    save.loopData.loopCount = 3;
+    save.existHumanInfos = {{0}};
+    StartFromSave();
+    OpenMap();
+    TapOnPlanet(2, &Planet::skinSet);
+    WatchAd();
+    ASSERT_TRUE(Saved().planetRewardSkinConditions[3]);
+
+    Kill();
+    Play();
+    Wait(5);
+    EXPECT_EQ(Worth(), 1 + (3 << 5));
+    OpenMap();
+    TapOnPlanet(2, &Planet::skinSet);
+    Tap("returnButton");
+    Wait(5);
+    EXPECT_EQ(Worth(), 1 + (3 << 5)) << "taken once";
+    Restart();
+    Wait(5);
+    EXPECT_EQ(Worth(), 1 + (3 << 5)) << "saved once";
+}
+
 TEST_F(LoopTest, TheMapButtonComesWithTheSecondPlanetAndMarksDiamondsNotYetTaken) {
     StartFromSave();
     EXPECT_FALSE(IsActive("mapButton"));
