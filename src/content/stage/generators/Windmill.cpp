@@ -15,7 +15,9 @@ struct FanningSpot {
     Vector3 position;
     float yaw;
 };
-constexpr FanningSpot FANNING_SPOTS[] = {{{0.98f, 0, 0.4f}, -100}, {{-0.98f, 0, 0.4f}, 100}, {{0, 0, 0.76f}, 180}};
+/// Taken in this order. The mill stands at the screen's left edge, where the HUD's column of buttons would hide a human
+/// on its far side, so that side is the last to fill.
+constexpr FanningSpot FANNING_SPOTS[] = {{{-0.98f, 0, 0.4f}, 100}, {{0, 0, 0.76f}, 180}, {{0.98f, 0, 0.4f}, -100}};
 
 /// The sails sit on the rotor and run ahead of it, so that even one beginner is seen to turn them.
 class StepUpGear : public Script {
