@@ -71,11 +71,12 @@ void BuildFeeders(const Area& area, EntityComponent& station) {
         BuildPlot(area, {name, 0, {2.95f * side, z}, color, &station, cable});
     };
     const std::vector<Vector2> front{{1.55f, 2.2f}, {0.3f, 2.2f}, {0.3f, -0.9f}};
-    const std::vector<Vector2> back{{2.4f, -0.2f}, {2.4f, 0.55f}, {0.75f, 0.55f}, {0.75f, -0.9f}};
+    const std::vector<Vector2> back{{2.4f, 0.25f}, {2.4f, 0.7f}, {0.75f, 0.7f}, {0.75f, -0.9f}};
     plot("Underground_HamsterCauge", 1, 2.2f, TEAL, front);
     plot("Underground_Bicycle", -1, 2.2f, PINK, front);
-    plot("Underground_Pump", 1, -1.3f, GREEN, back);
-    plot("Underground_HandleCrank", -1, -1.3f, ORANGE, back);
+    // Forward enough that the HUD's column of buttons leaves the outer pump's head free on a 9:16 screen.
+    plot("Underground_Pump", 1, -0.85f, GREEN, back);
+    plot("Underground_HandleCrank", -1, -0.85f, ORANGE, back);
 }
 
 }  // namespace
