@@ -19,7 +19,7 @@ struct Row {
 };
 const Row FRONT_ROW{{2.45f, 2.1f}, {{1.05f, 2.1f}, {0.3f, 2.1f}, {0.3f, -1.1f}}};
 const Row MIDDLE_ROW{{2.8f, -1.7f}, {{2.4f, -0.65f}, {2.4f, 0.15f}, {0.7f, 0.15f}, {0.7f, -1.1f}}};
-const Row BACK_ROW{{2.65f, -5.6f}, {{2.1f, -4.55f}, {2.1f, -3.7f}, {1.22f, -3.7f}, {1.22f, -1.6f}, {1, -1.6f}}};
+const Row BACK_ROW{{2.3f, -5.6f}, {{2.1f, -4.55f}, {2.1f, -3.7f}, {1.22f, -3.7f}, {1.22f, -1.6f}, {1, -1.6f}}};
 
 enum class Side { Left = 1, Right = -1 };
 
