@@ -10,7 +10,8 @@ using namespace Palette;
 
 constexpr Vector2 WRECK{0, -3.6f};
 constexpr float CRATER_RADIUS = 3.3f;
-constexpr Rect FIELD{{-6.8f, -13}, {6.8f, -0.6f}};
+/// Deep enough that the tallest screen sees no bare ground beyond it.
+constexpr Rect FIELD{{-6.8f, -17.5f}, {6.8f, -0.6f}};
 constexpr Color WHEAT = Rgb(0xF7CF5A);
 constexpr Color STRAW = Rgb(0xE6B650);
 constexpr Color EARTH = Rgb(0xB98A62);
