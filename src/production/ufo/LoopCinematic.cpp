@@ -116,7 +116,7 @@ Routine LoopCinematic::HumanGoAroundUFOIE(Traveller traveller) {
     };
     const Vector3 target = onGround(*traveller.hammer->owner);
     worker->owner->transform.SetParent(nullptr);
-    BringIntoSight(*worker, target);
+    if (!traveller.isJump) BringIntoSight(*worker, target);
     FaceHorizontally(*worker, target);
     if (traveller.isJump) co_await HumanJumpToGroundIE(worker);
     DrawWithWorld(*worker);
@@ -164,7 +164,7 @@ Routine LoopCinematic::HumanGotoUFOIE(Traveller traveller) {
     WorkerComponent* worker = traveller.worker;
     const Vector3 place = AroundOnGround(ufoStation.humanCollectPosition->Position());
     worker->owner->transform.SetParent(nullptr);
-    BringIntoSight(*worker, place);
+    if (!traveller.isJump) BringIntoSight(*worker, place);
     if (traveller.isJump) {
         FaceHorizontally(*worker, ufoStation.owner->transform.Position());
         co_await HumanJumpToGroundIE(worker);
