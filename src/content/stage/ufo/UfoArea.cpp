@@ -78,7 +78,7 @@ Shape Cow() {
 void Pasture(Landscape& land) {
     using Plant = Landscape::Plant;
     land.Put(Cow(), {-4, 0.7f}, 50);
-    land.Put(Cow().Scaled(0.7f), {4, 0.5f}, -40);
+    land.Put(Cow().Scaled(0.7f), {-3.7f, 1.9f}, -120);
     land.Put(Props::HayBale(), {4.1f, 2.7f}, 20);
     land.Put(Props::Crate(), {-4.1f, 2.9f}, 15);
     for (const float side : {-1.f, 1.f}) {
