@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/components/StationComponents.h"
+#include "game/state/SharedRecords.h"
 #include "game/state/Singleton.h"
 #include "game/systems/TweenSystem.h"
 #include "game/world/Layers.h"
@@ -17,6 +18,12 @@ constexpr float JUMPTIME = 1;
 constexpr float JUMP_LENGTH = 4;
 /// The height that a jump aims for as it starts.
 constexpr float SINPOWER = 24;
+/// Beyond this, a human is out of sight of the UFO's camera.
+constexpr float SIGHT_REACH = 9;
+/// The farthest that one who comes into sight starts beyond its edge.
+constexpr float STRAGGLE = 5;
+/// Half the size of the patch on which a crowd gathers.
+constexpr Vector3 CROWD_SPREAD{1.2f, 0, 0.6f};
 
 constexpr Vector3 HAMMERHANDLINGLOCALPOS{0.194f, 0.033f, -0.223f};
 const Quaternion HAMMERHANDLINGLOCALROTATION = Euler(0, 90, -76.45f);
@@ -30,6 +37,19 @@ void DrawWithWorld(const WorkerComponent& worker) {
 void FaceHorizontally(const WorkerComponent& worker, const Vector3& point) {
     Transform& transform = worker.owner->transform;
     transform.LookAt({point.x, transform.Position().y, point.z});
+}
+
+void BringIntoSight(const WorkerComponent& worker, const Vector3& goal) {
+    Transform& transform = worker.owner->transform;
+    const Vector3 away = (transform.Position() - goal) * CalculateSupportDatas::xz;
+    if (glm::distance(transform.Position(), goal) <= SIGHT_REACH) return;
+    const Vector3 direction = glm::length(away) > 0.01f ? glm::normalize(away) : RIGHT;
+    const Vector3 ground = goal * CalculateSupportDatas::xz + UP * HUMANGROUNDINGPOS;
+    transform.SetPosition(ground + direction * (SIGHT_REACH + Dice().Range(0.0f, STRAGGLE)));
+}
+
+Vector3 AroundOnGround(const Vector3& point) {
+    return point + CalculateSupportDatas::GetRandomizeVector() * CROWD_SPREAD;
 }
 
 Routine HumanJumpToGroundIE(WorkerComponent* worker) {

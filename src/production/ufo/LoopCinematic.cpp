@@ -116,6 +116,7 @@ Routine LoopCinematic::HumanGoAroundUFOIE(Traveller traveller) {
     };
     const Vector3 target = onGround(*traveller.hammer->owner);
     worker->owner->transform.SetParent(nullptr);
+    if (!traveller.isJump) BringIntoSight(*worker, target);
     FaceHorizontally(*worker, target);
     if (traveller.isJump) co_await HumanJumpToGroundIE(worker);
     DrawWithWorld(*worker);
@@ -161,12 +162,14 @@ Routine LoopCinematic::Gather() {
 
 Routine LoopCinematic::HumanGotoUFOIE(Traveller traveller) {
     WorkerComponent* worker = traveller.worker;
+    const Vector3 place = AroundOnGround(ufoStation.humanCollectPosition->Position());
     worker->owner->transform.SetParent(nullptr);
+    if (!traveller.isJump) BringIntoSight(*worker, place);
     if (traveller.isJump) {
         FaceHorizontally(*worker, ufoStation.owner->transform.Position());
         co_await HumanJumpToGroundIE(worker);
     }
-    co_await HumanRunIE(worker, ufoStation.humanCollectPosition->Position());
+    co_await HumanRunIE(worker, place);
 
     worker->animator->Play("Idle");
     FaceHorizontally(*worker, ufoStation.humanDespawnPoint->Position());
@@ -188,7 +191,7 @@ std::vector<WorkerComponent*> LoopCinematic::AllMergeInCollectedHumans(std::int6
          FewestHumansWorth(levelCount, system.gameStat->currentMaxHumanLevelMergeable)) {
         WorkerComponent& merged = system.gameEvent->onSpawnHuman(type->template_, false, false);
         merged.owner->transform.SetParent(nullptr);
-        merged.owner->transform.SetPosition(ufoStation.humanCollectPosition->Position());
+        merged.owner->transform.SetPosition(AroundOnGround(ufoStation.humanCollectPosition->Position()));
         FaceHorizontally(merged, ufoStation.humanDespawnPoint->Position());
         collectedWorkers.push_back(&merged);
     }

@@ -27,8 +27,9 @@ Node BuildReturnGameUI(const Hud& hud) {
     const Node diamonds =
         DiamondPill(hud, overlay, "diamondAmountText").At(Align::TOP_RIGHT, {-HUD_MARGIN, -44}, COUNTER_SIZE);
     diamonds["icon"].Bind(view.iconTransform);
+    // In the corner, clear of the planet below the current one, which the map shows at the foot of the screen.
     TextButton(overlay, "returnButton", Palette::GREEN, Phrase{"Map_Return"})
-        .At(Align::BOTTOM, {0, 150}, {460, 150})
+        .At(Align::BOTTOM_LEFT, {HUD_MARGIN, 150}, {360, 140})
         .Bind(view.returnButton);
     return overlay;
 }

@@ -112,7 +112,7 @@ Area BuildShipArea(GameEnvironment& stage) {
     EntityComponent& charger = BuildCharger(area, {.name = "Ship_Charger", .position = {0, 2.6f}, .belt = &belt});
 
     const auto front = [&](const std::string& name, float side, const Color& color) -> auto& {
-        return BuildPlot(area, {name, 0, {3 * side, 2.2f}, color, &charger, {{1.6f * side, 2.8f}, {side, 2.8f}}});
+        return BuildPlot(area, {name, 0, {2.8f * side, 2.4f}, color, &charger, {{1.6f * side, 2.8f}, {side, 2.8f}}});
     };
     const auto back = [&](const std::string& name, float side, const Color& color) -> auto& {
         std::vector<Vector2> cable{{2.4f, -0.3f}, {2.4f, 0.55f}, {1.25f, 0.55f}, {1.25f, 2.35f}, {1, 2.35f}};

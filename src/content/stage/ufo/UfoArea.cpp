@@ -10,7 +10,8 @@ using namespace Palette;
 
 constexpr Vector2 WRECK{0, -3.6f};
 constexpr float CRATER_RADIUS = 3.3f;
-constexpr Rect FIELD{{-6.8f, -13}, {6.8f, -0.6f}};
+/// Deep enough that the tallest screen sees no bare ground beyond it.
+constexpr Rect FIELD{{-6.8f, -17.5f}, {6.8f, -0.6f}};
 constexpr Color WHEAT = Rgb(0xF7CF5A);
 constexpr Color STRAW = Rgb(0xE6B650);
 constexpr Color EARTH = Rgb(0xB98A62);
@@ -77,7 +78,7 @@ Shape Cow() {
 void Pasture(Landscape& land) {
     using Plant = Landscape::Plant;
     land.Put(Cow(), {-4, 0.7f}, 50);
-    land.Put(Cow().Scaled(0.7f), {4, 0.5f}, -40);
+    land.Put(Cow().Scaled(0.7f), {-3.7f, 1.9f}, -120);
     land.Put(Props::HayBale(), {4.1f, 2.7f}, 20);
     land.Put(Props::Crate(), {-4.1f, 2.9f}, 15);
     for (const float side : {-1.f, 1.f}) {
