@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <optional>
 
@@ -147,10 +148,20 @@ void Logic(benchmark::State& state) {
 }
 BENCHMARK(Logic)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
+/// Of all the threads of this process, the driver's too, in seconds.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// The time of a frame, and the work of all threads for it: a busy machine changes the second less than the first.
 void Drawing(benchmark::State& state) {
     Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
     DrawStats stats = game.Draw();
+    const double start = ProcessSeconds();
     for (auto _ : state) stats = game.Draw();
+    state.counters["allThreadsMs"] = (ProcessSeconds() - start) * 1e3 / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
 }

@@ -78,7 +78,10 @@ struct ScenePainter::Pass {
 };
 
 ScenePainter::ScenePainter(const std::filesystem::path& shaderFolder, DrawStats& stats)
-    : stats(stats), batcher(shaderFolder), shadowMap(glm::ivec2(ShadowView::MAP_SIZE), gl::Texture::Format::Depth) {}
+    : stats(stats),
+      batcher(shaderFolder),
+      shadowMap(glm::ivec2(ShadowView::MAP_SIZE), gl::Texture::Format::Depth),
+      shadowMapUsed(ShadowView::MAP_SIZE) {}
 
 void ScenePainter::BeginFrame(double engineTime) {
     time = static_cast<float>(std::fmod(engineTime, TIME_PERIOD));
@@ -111,7 +114,14 @@ void ScenePainter::Draw(const Camera& camera, LayerMask layers, bool withSky, co
 
 void ScenePainter::DrawShadowMap(const Pass& pass, const PieceList& casters) {
     shadowMap.Bind();
+    // Lookups beyond the view must find the map clear, but clearing all of it costs as much as drawing the casters:
+    // only the corner that this view uses is cleared, and what the last view drew beyond it.
+    const glm::ivec2 used = pass.shadow.extent + 2 * ShadowView::BORDER;
+    const glm::ivec2 cleared = glm::max(used, std::exchange(shadowMapUsed, used));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, cleared.x, cleared.y);
     ClearDepth();
+    glDisable(GL_SCISSOR_TEST);
     glViewport(ShadowView::BORDER, ShadowView::BORDER, pass.shadow.extent.x, pass.shadow.extent.y);
     // The more a face slopes away from the sun, the further back it is put, so that the filter does not catch it.
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -32,6 +32,8 @@ private:
     GpuCache<Mesh, MeshBuffers> meshes;
     BoneTexture bones;
     gl::Framebuffer shadowMap;
+    /// The corner of the shadow map in which the last view drew. Beyond it the map is clear.
+    glm::ivec2 shadowMapUsed;
     float time = 0;
 };
 

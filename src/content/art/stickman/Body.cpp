@@ -10,7 +10,7 @@ namespace {
 using namespace Skeleton;
 
 /// The copies of him, from the finest to the coarsest.
-enum class Copy { Full, Small, Shadow };
+enum class Copy { Full, Small, Tiny, Shadow };
 
 /// How finely he is made. A hundred of him crowd the tray, where a finer copy than the screen can show costs time
 /// for nothing.
@@ -30,6 +30,10 @@ constexpr Detail FULL{
 constexpr float SMALL_BELOW_PIXELS = 80;
 constexpr Detail SMALL{
     .copy = Copy::Small, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 5, .footSides = 4};
+/// As on the tray, where his limbs are a few pixels thick. His head keeps its sides: fewer would show on its outline.
+constexpr float TINY_BELOW_PIXELS = 72;
+constexpr Detail TINY{
+    .copy = Copy::Tiny, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 4, .footSides = 4};
 /// The shadow map is filtered over more than a pixel, and shows only his outline.
 constexpr Detail SHADOW{
     .copy = Copy::Shadow, .headSides = 6, .headSteps = 3, .torsoSides = 4, .limbSides = 4, .footSides = 3};
@@ -115,6 +119,7 @@ Shape Body(const Detail& detail) {
 MeshRef StickManMesh(const Shape& traits) {
     const Shape full = Body(FULL) + traits;
     std::vector<LowDetail> lowDetails{{(Body(SMALL) + traits).ToMesh(), SMALL_BELOW_PIXELS},
+                                      {(Body(TINY) + traits).ToMesh(), TINY_BELOW_PIXELS},
                                       {(Body(SHADOW) + traits).ToMesh()}};
     return std::make_shared<const Mesh>(full.vertices, full.indices, std::move(lowDetails));
 }
