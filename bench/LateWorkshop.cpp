@@ -148,6 +148,22 @@ void Logic(benchmark::State& state) {
 }
 BENCHMARK(Logic)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
+/// The same steps as a player's frames take them, each after a drawing, which leaves the caches to the drawing. Only
+/// the step is timed.
+void LogicBetweenDraws(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.Draw();
+        const Clock::time_point start = Clock::now();
+        game.Step();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["humans"] = static_cast<double>(Humans().size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(LogicBetweenDraws)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity();
+
 /// Of all the threads of this process, the driver's too, in seconds.
 double ProcessSeconds() {
     timespec time{};
