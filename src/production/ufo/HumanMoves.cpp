@@ -41,8 +41,8 @@ void FaceHorizontally(const WorkerComponent& worker, const Vector3& point) {
 
 void BringIntoSight(const WorkerComponent& worker, const Vector3& goal) {
     Transform& transform = worker.owner->transform;
-    const Vector3 away = (transform.Position() - goal) * CalculateSupportDatas::xz;
     if (glm::distance(transform.Position(), goal) <= SIGHT_REACH) return;
+    const Vector3 away = (transform.Position() - goal) * CalculateSupportDatas::xz;
     const Vector3 direction = glm::length(away) > 0.01f ? glm::normalize(away) : RIGHT;
     const Vector3 ground = goal * CalculateSupportDatas::xz + UP * HUMANGROUNDINGPOS;
     transform.SetPosition(ground + direction * (SIGHT_REACH + Dice().Range(0.0f, STRAGGLE)));
