@@ -28,7 +28,7 @@ Area BuildRocketArea(GameEnvironment& stage) {
          {{-2.3f, 3}, {-2.3f, 3.35f}, {-0.8f, 3.35f}, {-0.8f, 3}}},
         // Far enough forward that the HUD's column of buttons leaves the outer runner's head free on a 9:16 screen.
         {"Rocket_RoomRunner", 2, {3.1f, -0.8f}, PINK, left, {{2.3f, 0.2f}, {2.3f, 0.7f}, {1.3f, 0.7f}, {1.3f, 2.4f}}},
-        {"Rocket_HamsterCauge", 3, {-3.15f, -5}, PURPLE, station, {{-2.5f, -4}, {-2.5f, -3.4f}, {-1.5f, -3.4f}}},
+        {"Rocket_HamsterCauge", 3, {-3.15f, -4.4f}, PURPLE, station, {{-2.5f, -3.4f}, {-1.5f, -3.4f}}},
     };
     for (const PlotPlan& plot : plots) BuildPlot(area, plot);
 

@@ -117,7 +117,7 @@ Area BuildShipArea(GameEnvironment& stage) {
     const auto back = [&](const std::string& name, float side, const Color& color) -> auto& {
         std::vector<Vector2> cable{{2.4f, -0.3f}, {2.4f, 0.55f}, {1.25f, 0.55f}, {1.25f, 2.35f}, {1, 2.35f}};
         for (Vector2& point : cable) point.x *= side;
-        return BuildPlot(area, {name, 0, {3 * side, -1.35f}, color, &charger, cable});
+        return BuildPlot(area, {name, 0, {2.75f * side, -1.15f}, color, &charger, cable});
     };
     station.GetComponent<ShipStationComponent>()->nextShipUnlockInfo = {
         &front("Ship_Pump", 1, TEAL), &front("Ship_RoomRunner", -1, ORANGE), &back("Ship_HandleCrank", 1, PINK)};
