@@ -171,17 +171,33 @@ double ProcessSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-/// The time of a frame, and the work of all threads for it: a busy machine changes the second less than the first.
+/// The time of a frame's drawing, and the work of all threads for it: a busy machine changes the second less than the
+/// first. Each drawing follows a step, as a player's frames do, so that what moves in play moves here too; only the
+/// drawing is timed.
 void Drawing(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
-    DrawStats stats = game.Draw();
-    const double start = ProcessSeconds();
-    for (auto _ : state) stats = game.Draw();
-    state.counters["allThreadsMs"] = (ProcessSeconds() - start) * 1e3 / static_cast<double>(state.iterations());
+    // A second of play first, as a player's frames have it: the GPU's caches are filled and what stands still is
+    // known.
+    DrawStats stats;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        stats = game.Draw();
+    }
+    double drawingSeconds = 0;
+    for (auto _ : state) {
+        game.Step();
+        const Clock::time_point start = Clock::now();
+        const double startSeconds = ProcessSeconds();
+        stats = game.Draw();
+        drawingSeconds += ProcessSeconds() - startSeconds;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["allThreadsMs"] = drawingSeconds * 1e3 / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
 }
-BENCHMARK(Drawing)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Drawing)->Arg(0)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// From nothing to the first drawn frame of the late workshop: the content, the saves, the run and the shaders. The
 /// drivers are loaded once before, as a process has them from its start.

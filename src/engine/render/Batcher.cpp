@@ -10,22 +10,26 @@ Batcher::Batcher(std::filesystem::path shaderFolder)
     ShaderOf(Material()).GetProgram(SurfaceShader::Output::Color, false);
 }
 
-std::vector<Batch> Batcher::ForColor(const PieceList& pieces, const Camera& camera) {
+std::vector<Batch> Batcher::ForColor(const PieceList& pieces, const Camera& camera, const Piece* backdrop) {
     const float pixelsAtUnitDepth = camera.PixelSize().y / (2 * camera.HalfExtent().y);
     std::vector<Coat> opaque;
     std::vector<Coat> seeThrough;
+    std::vector<Coat> opaqueBackdrop;
+    const auto sort = [&](const Piece& piece, const MeshRef& mesh, std::vector<Coat>& opaqueCoats) {
+        bool blends = false;
+        for (std::size_t i = 0; i < piece.materials.size(); ++i) {
+            const MaterialRef& material = piece.materials[i];
+            if (!material) continue;
+            blends |= material->blend != Blend::Opaque;
+            (blends ? seeThrough : opaqueCoats).push_back(CoatOf(piece, mesh, i, *material));
+        }
+    };
     for (const Piece* piece : pieces) {
         const float pixelsPerUnit =
             piece->depth > 0 ? pixelsAtUnitDepth / piece->depth : std::numeric_limits<float>::infinity();
-        const MeshRef& mesh = (*piece->mesh)->ForScale(*piece->mesh, pixelsPerUnit);
-        bool blends = false;
-        for (std::size_t i = 0; i < piece->materials.size(); ++i) {
-            const MaterialRef& material = piece->materials[i];
-            if (!material) continue;
-            blends |= material->blend != Blend::Opaque;
-            (blends ? seeThrough : opaque).push_back(CoatOf(*piece, mesh, i, *material));
-        }
+        sort(*piece, (*piece->mesh)->ForScale(*piece->mesh, pixelsPerUnit), opaque);
     }
+    if (backdrop) sort(*backdrop, *backdrop->mesh, opaqueBackdrop);
 
     // What is drawn first spares the shading of what it hides: near before far, and small things before the large
     // ones on which they stand.
@@ -35,6 +39,7 @@ std::vector<Batch> Batcher::ForColor(const PieceList& pieces, const Camera& came
     std::ranges::stable_sort(batches, {}, [](const Batch& batch) {
         return std::pair(batch.key.coat, glm::length(batch.first->bounds.size));
     });
+    std::ranges::copy(Group(opaqueBackdrop), std::back_inserter(batches));
 
     std::ranges::stable_sort(seeThrough, std::greater(), depth);
     for (const Coat& coat : seeThrough) {
@@ -55,6 +60,10 @@ std::vector<Batch> Batcher::ForShadow(const PieceList& pieces) {
         coats.push_back(CoatOf(*piece, mesh, 0, ShaderOf(material).AltersShape() ? material : bare));
     }
     return Group(coats);
+}
+
+bool Batcher::ShadowChangesInPlace(const Piece& piece) {
+    return piece.skin || ShaderOf(*piece.materials.front()).AltersShape();
 }
 
 SurfaceShader& Batcher::ShaderOf(const Material& material) {

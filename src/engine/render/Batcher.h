@@ -38,10 +38,14 @@ public:
     explicit Batcher(std::filesystem::path shaderFolder);
 
     /// In the order of drawing: what is opaque, and then what is see-through, from far to near. Each piece is drawn
-    /// in as much detail as that camera can show.
-    std::vector<Batch> ForColor(const PieceList& pieces, const Camera& camera);
+    /// in as much detail as that camera can show. An opaque backdrop comes after all else that is opaque, so that it
+    /// is shaded only where nothing hides it.
+    std::vector<Batch> ForColor(const PieceList& pieces, const Camera& camera, const Piece* backdrop = nullptr);
     /// Only a piece's first material casts a shadow, and only if it is opaque. The coarsest copy of a mesh casts it.
     std::vector<Batch> ForShadow(const PieceList& pieces);
+    /// Whether its shadow may change while its mesh, first material and placement stay: it bends, or its material
+    /// moves vertices or cuts holes.
+    bool ShadowChangesInPlace(const Piece& piece);
 
 private:
     /// One material on one piece.

@@ -86,6 +86,8 @@ ScenePainter::ScenePainter(const std::filesystem::path& shaderFolder, DrawStats&
 void ScenePainter::BeginFrame(double engineTime) {
     time = static_cast<float>(std::fmod(engineTime, TIME_PERIOD));
     meshes.Sweep();
+    // Those of passes that the last frame no longer had.
+    keptShadows.resize(std::exchange(passes, 0));
 }
 
 void ScenePainter::Draw(const Camera& camera, LayerMask layers, bool withSky, const gl::SmoothFramebuffer& target) {
@@ -96,32 +98,57 @@ void ScenePainter::Draw(const Camera& camera, LayerMask layers, bool withSky, co
     const auto isSeen = [&](const Piece& piece) { return view.Touches(piece.bounds); };
     PieceList seen = Select(pieces, isSeen);
 
-    const Pass pass{camera, lighting, sunDirection, {camera, seen, sunDirection}, Lamps(camera, layers, view)};
+    if (++passes > keptShadows.size()) keptShadows.emplace_back();
+    KeptShadows& kept = keptShadows[passes - 1];
+    const Pass pass{
+        camera, lighting, sunDirection, {camera, seen, sunDirection, kept.depths}, Lamps(camera, layers, view)};
     if (!seen.empty()) {
+        kept.depths = pass.shadow.depths;
         const Frustum sunView(pass.shadow.worldToClip);
         const auto casts = [&](const Piece& piece) { return piece.castsShadow && sunView.Touches(piece.bounds); };
         bones.Store(Select(pieces, [&](const Piece& piece) { return piece.skin && (isSeen(piece) || casts(piece)); }));
-        DrawShadowMap(pass, Select(pieces, casts));
+        DrawShadowMap(pass, Select(pieces, casts), kept);
     }
 
-    Piece sky = gatherer.Sky(camera, lighting.sky);
-    if (withSky && lighting.sky) seen.push_back(&sky);
+    const Piece sky = gatherer.Sky(camera, lighting.sky);
     target.Bind();
     ClearDepth();
     shadowMap.GetTexture().Bind(SHADOW_UNIT);
-    DrawBatches(batcher.ForColor(seen, camera), Output::Color, pass);
+    DrawBatches(batcher.ForColor(seen, camera, withSky && lighting.sky ? &sky : nullptr), Output::Color, pass);
 }
 
-void ScenePainter::DrawShadowMap(const Pass& pass, const PieceList& casters) {
-    shadowMap.Bind();
-    // Lookups beyond the view must find the map clear, but clearing all of it costs as much as drawing the casters:
-    // only the corner that this view uses is cleared, and what the last view drew beyond it.
+void ScenePainter::DrawShadowMap(const Pass& pass, const PieceList& casters, KeptShadows& kept) {
+    PieceList changing;
+    PieceList placed;
+    for (Piece* piece : casters) (batcher.ShadowChangesInPlace(*piece) ? changing : placed).push_back(piece);
+    StillCasters::Sorted sorted = kept.casters.Sort(placed, pass.shadow.worldToClip);
+    sorted.moving.insert(sorted.moving.end(), changing.begin(), changing.end());
+
     const glm::ivec2 used = pass.shadow.extent + 2 * ShadowView::BORDER;
-    const glm::ivec2 cleared = glm::max(used, std::exchange(shadowMapUsed, used));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, cleared.x, cleared.y);
-    ClearDepth();
-    glDisable(GL_SCISSOR_TEST);
+    if (sorted.redraw && sorted.still.empty()) kept.map.reset();
+    if (sorted.redraw && !sorted.still.empty()) {
+        if (!kept.map || kept.map->GetTexture().Size() != used) kept.map.emplace(used, gl::Texture::Format::Depth);
+        kept.map->Bind();
+        ClearDepth();
+        DrawCasters(pass, sorted.still);
+    }
+
+    // Lookups beyond the view must find the map clear, but clearing all of it costs as much as drawing the casters:
+    // only the corner that this view uses is cleared or copied over, and what the last view drew beyond it.
+    shadowMap.Bind();
+    const glm::ivec2 last = std::exchange(shadowMapUsed, used);
+    if (!kept.map || glm::any(glm::greaterThan(last, used))) {
+        const glm::ivec2 cleared = glm::max(used, last);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, cleared.x, cleared.y);
+        ClearDepth();
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (kept.map) kept.map->CopyTo(shadowMap, used);
+    DrawCasters(pass, sorted.moving);
+}
+
+void ScenePainter::DrawCasters(const Pass& pass, const PieceList& casters) {
     glViewport(ShadowView::BORDER, ShadowView::BORDER, pass.shadow.extent.x, pass.shadow.extent.y);
     // The more a face slopes away from the sun, the further back it is put, so that the filter does not catch it.
     glEnable(GL_POLYGON_OFFSET_FILL);

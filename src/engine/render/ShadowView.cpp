@@ -16,6 +16,10 @@ constexpr float CASTER_REACH = 25;
 constexpr float LOWEST_SUN = 0.2f;
 /// Room for the filter, and for surfaces that move their vertices.
 constexpr float MARGIN = 0.25f;
+/// The depths that the map spans are rounded out to steps of this, and kept while a step or two too deep, so that
+/// a receiver that moves up or down leaves the view as it was.
+constexpr float DEPTH_STEP = 5;
+constexpr float SPARE_DEPTH = 2 * DEPTH_STEP;
 
 /// Slides a point along the sun's ray to a height of 0, and keeps how far down it was as its depth. Unlike a view
 /// straight along the rays, this lays the texels square on the ground: the edges of pads and belts run between them
@@ -40,6 +44,14 @@ Matrix4 ShadedView(const Camera& camera, const PieceList& seen) {
     return glm::frustum(-half.x, half.x, -half.y, half.y, camera.nearPlane, nearest + SHADED_DEPTH) * camera.View();
 }
 
+Vector2 DepthsFor(const Bounds& receivers, const std::optional<Vector2>& lastDepths) {
+    const Vector2 needed(std::floor((receivers.Min().z - CASTER_REACH) / DEPTH_STEP) * DEPTH_STEP,
+                         std::ceil(receivers.Max().z / DEPTH_STEP) * DEPTH_STEP);
+    const bool keep = lastDepths && lastDepths->x <= needed.x && lastDepths->y >= needed.y &&
+                      lastDepths->y - lastDepths->x <= needed.y - needed.x + SPARE_DEPTH;
+    return keep ? *lastDepths : needed;
+}
+
 /// Holds all that can be seen to lie in a shadow.
 Bounds Receivers(const Frustum& view, const PieceList& seen, const Matrix4& worldToSun) {
     Vector3 min(std::numeric_limits<float>::max());
@@ -56,9 +68,12 @@ Bounds Receivers(const Frustum& view, const PieceList& seen, const Matrix4& worl
 
 }  // namespace
 
-ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector3& sunDirection) : grain(FINEST_GRAIN) {
+ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector3& sunDirection,
+                       const std::optional<Vector2>& lastDepths)
+    : grain(FINEST_GRAIN) {
     const Matrix4 worldToSun = WorldToSun(sunDirection);
     const Bounds receivers = Receivers(Frustum(ShadedView(camera, seen)), seen, worldToSun);
+    depths = DepthsFor(receivers, lastDepths);
 
     // Snapping to whole texels may add one at each end.
     constexpr int ROOM = MAP_SIZE - 2 * BORDER - 2;
@@ -67,9 +82,8 @@ ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector
     const Vector2 last = glm::ceil(Vector2(receivers.Max()) / grain);
     extent = last - first;
 
-    worldToClip = glm::ortho(first.x * grain, last.x * grain, first.y * grain, last.y * grain,
-                             receivers.Min().z - CASTER_REACH, receivers.Max().z) *
-                  worldToSun;
+    worldToClip =
+        glm::ortho(first.x * grain, last.x * grain, first.y * grain, last.y * grain, depths.x, depths.y) * worldToSun;
     const Vector3 half(Vector2(extent) / (2.f * MAP_SIZE), 0.5f);
     const Vector3 corner(Vector2(BORDER) / float{MAP_SIZE}, 0);
     worldToMap = glm::scale(glm::translate(Matrix4(1), corner + half), half) * worldToClip;

@@ -11,10 +11,15 @@ struct ShadowView {
     /// The texels left clear on every side, so that whatever lies beyond the map is in the sun.
     static constexpr int BORDER = 2;
 
-    ShadowView(const Camera& camera, const PieceList& seen, const Vector3& sunDirection);
+    /// `lastDepths` are those of the view of the same pass in the last frame, kept while they hold all that is needed
+    /// and are not much deeper: the shadows kept of what stands still last only as long as the view.
+    ShadowView(const Camera& camera, const PieceList& seen, const Vector3& sunDirection,
+               const std::optional<Vector2>& lastDepths);
 
     /// The width of a texel in the world.
     float grain;
+    /// The nearest and the farthest that it holds, along the sun's rays.
+    Vector2 depths;
     /// How many texels of the map it takes, from the border on.
     glm::ivec2 extent;
     Matrix4 worldToClip;

@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/StillCasters.h"
 #include "support/EngineTest.h"
 
 namespace stickworks {
@@ -94,6 +95,30 @@ TEST_F(PainterTest, SunlitTopsKeepTheirColourAndCoolShadowsFallToTheRightOfThePi
         EXPECT_THAT(At(ground - eye.Right() * 2.f), Shows(SAND));
         EXPECT_THAT(At(ground + UP * 3.f), Shows(SAND));
     }
+}
+
+TEST_F(PainterTest, TheShadowOfWhatStoodStillFollowsItWhenItMovesAndGoesWithIt) {
+    Put({}, sand, 30);
+    Renderer& block = Put(UP * 3.f, sand);
+    const Transform& eye = camera.GetTransform();
+    const auto shaded = [&](const Vector3& over) {
+        return At(over - UP * 3.f + eye.Right() * 2.f + eye.Up() * Vector3(1, 0, 1)).r < SAND.r * 0.8f;
+    };
+    const Vector3 moved(0, 3, -5);
+    for (int frame = 0; frame <= StillCasters::FRAMES_TO_STILL; ++frame) Draw();
+    EXPECT_TRUE(shaded(UP * 3.f));
+
+    block.GetTransform().SetPosition(moved);
+    for (int frame = 0; frame <= StillCasters::FRAMES_TO_STILL; ++frame) {
+        Draw();
+        ASSERT_FALSE(shaded(UP * 3.f)) << frame;
+        ASSERT_TRUE(shaded(moved)) << frame;
+    }
+
+    block.Object().Destroy();
+    Step();
+    Draw();
+    EXPECT_FALSE(shaded(moved));
 }
 
 TEST_F(PainterTest, TheOverlayPassIsDrawnOverTheWorldAndShadesOnlyItself) {

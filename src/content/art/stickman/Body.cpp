@@ -36,7 +36,7 @@ constexpr Detail TINY{
     .copy = Copy::Tiny, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 4, .footSides = 4};
 /// The shadow map is filtered over more than a pixel, and shows only his outline.
 constexpr Detail SHADOW{
-    .copy = Copy::Shadow, .headSides = 6, .headSteps = 3, .torsoSides = 4, .limbSides = 4, .footSides = 3};
+    .copy = Copy::Shadow, .headSides = 5, .headSteps = 3, .torsoSides = 4, .limbSides = 3, .footSides = 3};
 
 /// A point of an outline, and the coarsest copy that keeps it.
 struct Step {

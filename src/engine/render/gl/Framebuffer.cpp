@@ -31,6 +31,14 @@ void Framebuffer::Bind() const {
     BindWhole(handle.Name(), texture.Size());
 }
 
+void Framebuffer::CopyTo(const Framebuffer& target, glm::ivec2 extent) const {
+    target.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
+    const GLbitfield buffer = texture.GetFormat() == Texture::Format::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
+    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, buffer, GL_NEAREST);
+    target.Bind();
+}
+
 SmoothFramebuffer::SmoothFramebuffer(glm::ivec2 size) : resolved(size, Texture::Format::Rgba) {
     Bind();
     Attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);

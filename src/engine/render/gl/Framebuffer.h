@@ -12,6 +12,9 @@ public:
     /// Makes the whole of it the place where drawing goes and from where pixels are read.
     void Bind() const;
     const Texture& GetTexture() const { return texture; }
+    /// Copies what it holds from its corner at (0, 0) up to `extent` to the same place in another of the same format,
+    /// and leaves that bound.
+    void CopyTo(const Framebuffer& target, glm::ivec2 extent) const;
 
 private:
     Texture texture;

@@ -15,6 +15,7 @@ public:
     Texture(glm::ivec2 size, Format format);
 
     glm::ivec2 Size() const { return size; }
+    Format GetFormat() const { return format; }
     GLuint Name() const { return handle.Name(); }
     void Bind(int unit = 0) const;
     /// Fills a rectangle from tightly packed rows, the one at `corner.y` first. Leaves the texture bound to unit 0.
