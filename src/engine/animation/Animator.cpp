@@ -1,10 +1,14 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/AnimationGraph.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Renderer.h"
 
 namespace stickworks {
 namespace {
@@ -13,6 +17,15 @@ namespace {
 struct Staggers {
     Random random{1};
 };
+
+/// What a scene's live cameras see, taken once a frame for all its animators.
+struct Views {
+    std::vector<Frustum> frustums;
+};
+
+/// How much farther than its renderers reach a tree counts as in view: room for limbs that stretch out beyond where
+/// they were measured, and for the shadow that it throws into the view.
+constexpr float VIEW_MARGIN = 2.5f;
 
 }  // namespace
 
@@ -26,6 +39,7 @@ void Animator::OnAttach() {
 
 void Animator::OnDisable() {
     Listed::OnDisable();
+    CatchUp();
     if (Object().IsActive()) return;
     ClearTriggers();
     Enter(told ? state : 0, 0);
@@ -86,6 +100,8 @@ std::optional<std::size_t> Animator::Request(NameId name) {
 }
 
 void Animator::Enter(std::size_t next, float fadeSeconds) {
+    // The next state fades from the pose of this one, which has to be there first.
+    CatchUp();
     state = next;
     plays = graph->States()[state].staggered ? stagger : 0;
     secondsInState = 0;
@@ -100,10 +116,13 @@ void Animator::ClearTriggers() {
 }
 
 void Animator::StepAll(Scene& scene, float deltaTime) {
-    scene.Live<Animator>().ForEach([deltaTime](Animator& animator) { animator.Step(deltaTime); });
+    std::vector<Frustum>& views = scene.Service<Views>().frustums;
+    views.clear();
+    scene.Live<Camera>().ForEach([&](const Camera& camera) { views.emplace_back(camera.WorldToClip()); });
+    scene.Live<Animator>().ForEach([&](Animator& animator) { animator.Step(deltaTime, views); });
 }
 
-void Animator::Step(float deltaTime) {
+void Animator::Step(float deltaTime, const std::vector<Frustum>& views) {
     told = false;
     TakeTransition();
     if (std::exchange(entering, false)) TakeOverTargets();
@@ -111,8 +130,13 @@ void Animator::Step(float deltaTime) {
     const double before = plays;
     Advance(deltaTime);
     const int marks = graph->States()[state].clip.MarksBetween(before, plays);
-    MixClips();
-    WritePose();
+    posed = InView(views);
+    if (posed) {
+        MixClips();
+        WritePose();
+    } else {
+        LetGo();
+    }
 
     // Last, since a listener may stop or redirect this animator.
     for (int i = 0; i < marks; ++i) {
@@ -167,6 +191,32 @@ void Animator::Advance(float deltaTime) {
                           : plays + deltaTime * playing.speed.Read(parameters) / playing.clip.Length();
 }
 
+bool Animator::InView(const std::vector<Frustum>& views) {
+    if (!poseOnlyInView) return true;
+    const Transform& transform = GetTransform();
+    const Vector3 scales = glm::abs(transform.WorldScale());
+    const float scale = std::max({scales.x, scales.y, scales.z});
+    if (!reach) {
+        const auto isSwitch = [](const AnimationGraph::Target& target) {
+            return target.channel.kind == Channel::Kind::Switch;
+        };
+        float farthest = 0;
+        if (scale > 0 && std::ranges::none_of(graph->Targets(), isSwitch)) {
+            for (const SceneObject* object : Object().Tree()) {
+                object->ForEach<Renderer>([&](const Renderer& renderer) {
+                    const Bounds bounds = renderer.WorldBounds();
+                    farthest = std::max(
+                        farthest, glm::distance(bounds.center, transform.Position()) + glm::length(bounds.size) / 2);
+                });
+            }
+        }
+        reach = farthest / (scale > 0 ? scale : 1);
+    }
+    if (*reach <= 0) return true;
+    const Bounds around{transform.Position(), Vector3(2 * VIEW_MARGIN * *reach * scale)};
+    return std::ranges::any_of(views, [&](const Frustum& view) { return view.Touches(around); });
+}
+
 void Animator::MixClips() {
     const AnimationState& playing = graph->States()[state];
     const AnimationGraph::Wiring& wiring = graph->WiringOf(state);
@@ -197,6 +247,22 @@ void Animator::WritePose() {
         const Channel& channel = graph->Targets()[i].channel;
         channel.write(*slot.object, fading ? channel.Mix(slot.fadeFrom, slot.value, faded) : slot.value);
         slot.held = slot.keyed || fading;
+    }
+}
+
+void Animator::CatchUp() {
+    if (std::exchange(posed, true)) return;
+    MixClips();
+    WritePose();
+}
+
+void Animator::LetGo() {
+    if (secondsInState < fadeLength) return;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (!slot.held || slot.keyed) continue;
+        graph->Targets()[i].channel.write(*slot.object, slot.found);
+        slot.held = false;
     }
 }
 

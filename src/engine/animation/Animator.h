@@ -10,6 +10,7 @@
 namespace stickworks {
 
 class AnimationGraph;
+class Frustum;
 struct When;
 
 /// Told when a clip that plays on the same object passes one of its event marks.
@@ -30,6 +31,11 @@ protected:
 class Animator : public Listed<Animator> {
 public:
     explicit Animator(std::shared_ptr<const AnimationGraph> graph);
+
+    /// Its pose is only for show: while no camera can see its tree, its clock runs and its events come as ever, but
+    /// the pose waits until it is in view again, or until it leaves the state. Only for a tree whose keyed parts stay
+    /// near its object, and whose pose nothing else reads; it never holds back a switch.
+    bool poseOnlyInView = false;
 
     /// Switches to a state at once. A state that is already playing goes on undisturbed.
     void Play(NameId name);
@@ -76,20 +82,30 @@ private:
     void Enter(std::size_t next, float fadeSeconds);
     void ClearTriggers();
 
-    void Step(float deltaTime);
+    void Step(float deltaTime, const std::vector<Frustum>& views);
     void TakeTransition();
     bool Consume(const When& condition);
     void FindTargets();
     void TakeOverTargets();
     void Advance(float deltaTime);
+    bool InView(const std::vector<Frustum>& views);
     void MixClips();
     void WritePose();
+    /// Without a pose, keeps its hold on the slots as a pose would, and gives back those that it lets go.
+    void LetGo();
+    /// Writes the pose of the last frame, if it waited.
+    void CatchUp();
 
     std::shared_ptr<const AnimationGraph> graph;
     AnimationParameters parameters;
     std::vector<Slot> slots;
     /// Where it starts a staggered state.
     float stagger = 0;
+    /// How far its renderers reach from its object, in its own units; measured in its first frame that may wait, and
+    /// 0 for one that may not wait with its pose.
+    std::optional<float> reach;
+    /// The last frame wrote its pose.
+    bool posed = true;
 
     std::size_t state = 0;
     double plays = 0;

@@ -1,5 +1,7 @@
 #include "production/generators/PowerGeneratorSystem.h"
 
+#include <algorithm>
+
 #include "engine/render/LineRenderer.h"
 #include "framework/ecs/EntityManager.h"
 #include "framework/runtime/Listeners.h"
@@ -97,7 +99,8 @@ void PowerGeneratorSystem::SpawnEnergyEffect(PowerGeneratorComponent& generator)
     const GeneratorType& kind = *generator.generatorType;
     const int level = kind.upgradable ? gameStat->GetUpgradeStatus(kind)->level : 0;
 
-    EnergyEffect packet{.generator = &generator, .speed = 1 + resources.chargeLineEffectSpeedFactor * level};
+    EnergyEffect packet{
+        .generator = &generator, .number = sentPackets++, .speed = 1 + resources.chargeLineEffectSpeedFactor * level};
     packet.StartNextLeg();
     const auto [last, first] = lastDrawnPacketTimes.try_emplace(&generator, clock);
     const bool spaced = first || clock - last->second >= DRAWN_PACKET_GAP / packet.speed;
@@ -109,26 +112,69 @@ void PowerGeneratorSystem::SpawnEnergyEffect(PowerGeneratorComponent& generator)
         packet.entity->transform.SetPosition(packet.initPos);
         packet.entity->transform.SetLocalScale(look->Prototype().transform.LocalScale() *
                                                (1 + resources.chargeLineEffectSizeFactor * level));
+        energyEffects.push_back(packet);
+    } else {
+        opening.packets.push_back(packet);
     }
-    energyEffects.push_back(packet);
 }
 
 void PowerGeneratorSystem::UpdateEnergyEffectMovement(float deltaTime) {
-    // A busy late workshop has thousands of packets on its cables, so those that arrive are taken out in one pass and
-    // delivered after it, when a delivery may start new packets.
+    // A busy late workshop has thousands of packets on its cables, so those that arrive are taken out first and
+    // delivered after, when a delivery may start new packets. Those of a frame arrive in the order they were sent.
     arrivedEffects.clear();
+    MoveDrawnEffects(deltaTime);
+    MoveCohorts(deltaTime);
+    std::ranges::sort(arrivedEffects, {}, &EnergyEffect::number);
+    for (const EnergyEffect& packet : arrivedEffects) Deliver(packet);
+}
+
+void PowerGeneratorSystem::MoveDrawnEffects(float deltaTime) {
     std::erase_if(energyEffects, [&](EnergyEffect& packet) {
         packet.timeCount += deltaTime;
         if (packet.timeCount < packet.period) {
-            const Vector3 position = Lerp(packet.initPos, packet.nextPos, packet.timeCount / packet.period);
-            if (packet.entity) packet.entity->transform.SetPosition(position);
+            packet.entity->transform.SetPosition(
+                Lerp(packet.initPos, packet.nextPos, packet.timeCount / packet.period));
             return false;
         }
         if (packet.StartNextLeg()) return false;
         arrivedEffects.push_back(packet);
         return true;
     });
-    for (const EnergyEffect& packet : arrivedEffects) Deliver(packet);
+}
+
+void PowerGeneratorSystem::MoveCohorts(float deltaTime) {
+    // Those that started a leg since the last move have been on it for no time, as the drawn ones have; they take
+    // their first step now.
+    if (!opening.packets.empty()) {
+        std::ranges::sort(opening.packets, std::ranges::greater(), &EnergyEffect::period);
+        cohorts.push_back(std::move(opening));
+        OpenCohort();
+    }
+    for (Cohort& cohort : cohorts) {
+        cohort.timeCount += deltaTime;
+        while (!cohort.packets.empty() && !(cohort.timeCount < cohort.packets.back().period)) {
+            EnergyEffect packet = cohort.packets.back();
+            cohort.packets.pop_back();
+            if (packet.StartNextLeg()) {
+                opening.packets.push_back(packet);
+            } else {
+                arrivedEffects.push_back(packet);
+            }
+        }
+    }
+    std::erase_if(cohorts, [&](Cohort& cohort) {
+        if (!cohort.packets.empty()) return false;
+        spareLists.push_back(std::move(cohort.packets));
+        return true;
+    });
+}
+
+void PowerGeneratorSystem::OpenCohort() {
+    opening = {};
+    if (spareLists.empty()) return;
+    opening.packets = std::move(spareLists.back());
+    opening.packets.clear();
+    spareLists.pop_back();
 }
 
 void PowerGeneratorSystem::Deliver(const EnergyEffect& packet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,8 @@ private:
         PowerGeneratorComponent* generator = nullptr;
         /// Null for a packet beyond those that are drawn.
         Entity* entity = nullptr;
+        /// Counts the packets sent out: those that arrive in the same frame are delivered in this order.
+        std::uint64_t number = 0;
         float speed = 1;
         /// The cable's point at the end of the leg.
         int currentIndex = 0;
@@ -34,6 +37,13 @@ private:
         bool StartNextLeg();
     };
 
+    /// Packets that are not drawn and started their present leg in the same frame, so that they have been on it
+    /// for the same time. Only the one with the shortest leg needs a look each frame: it is the last.
+    struct Cohort {
+        float timeCount = 0;
+        std::vector<EnergyEffect> packets;
+    };
+
     void SetupPowerGeneratorComponent(Entity& entity);
     void RenewGeneratorWorkHumanCount();
     void RenewWholeSpeed(PowerGeneratorComponent& generator);
@@ -43,9 +53,20 @@ private:
     void EnergyEffectActivate(PowerGeneratorComponent& generator);
     void SpawnEnergyEffect(PowerGeneratorComponent& generator);
     void UpdateEnergyEffectMovement(float deltaTime);
+    void MoveDrawnEffects(float deltaTime);
+    void MoveCohorts(float deltaTime);
+    void OpenCohort();
     void Deliver(const EnergyEffect& packet);
 
+    /// Those that are drawn, moved every frame.
     std::vector<EnergyEffect> energyEffects;
+    /// Those that are not drawn, by the frame in which they started their leg.
+    std::vector<Cohort> cohorts;
+    /// Those that start a leg before the next frame's move, in no order.
+    Cohort opening;
+    /// Lists of cohorts that have ended, kept to spare an allocation a frame.
+    std::vector<std::vector<EnergyEffect>> spareLists;
+    std::uint64_t sentPackets = 0;
     /// The play time at which each generator last sent out a packet that is drawn.
     std::unordered_map<const PowerGeneratorComponent*, float> lastDrawnPacketTimes;
     float clock = 0;

@@ -106,6 +106,8 @@ void WorkerSystem::SetupWorkerComponent(Entity& entity) {
     worker->renderer->materials.resize(1);
     worker->colliderListener->owner = &entity;
     worker->colliderListener->onColliderEnter.Assign(this, &WorkerSystem::HumanFallImpacting);
+    // His limbs only show; what the game takes from his hands is for things that stand beside him.
+    worker->animator->poseOnlyInView = true;
 }
 
 void WorkerSystem::ResetWorkerComponent(Entity& entity) {

@@ -2,6 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/LookChannels.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "support/EngineTest.h"
@@ -170,6 +172,52 @@ TEST_F(AnimatorTest, ItFreezesWhenDisabledAndStartsOverWithItsObject) {
     Step();
     EXPECT_TRUE(animator.IsInState("Idle"));
     EXPECT_EQ(Slid(), 0);
+}
+
+TEST_F(AnimatorTest, APoseOnlyForShowWaitsOutOfViewAndIsTheSameWhenSeen) {
+    Camera& camera = scene.CreateObject("camera").Add<Camera>();
+    camera.fieldOfView = 12;
+    camera.GetTransform().SetPose({0, 56, 57}, Euler(45, 180, 0));
+    const Vector3 outOfView{500, 0, 0};
+
+    // The same tree twice, one posed every frame, both away from the camera.
+    const auto graph = MakeGraph({{"Idle"}, {"Slide", Slide(AnimationClip::Loop(1).Mark(0.5f))}});
+    SceneObject& twin = scene.CreateObject("twin");
+    Transform& twinArm = twin.AddChild("arm").transform;
+    Animator& always = twin.Add<Animator>(graph);
+    Animator& waiting = body.Add<Animator>(graph);
+    waiting.poseOnlyInView = true;
+    for (SceneObject* tree : {&body, &twin}) {
+        tree->transform.SetPosition(outOfView);
+        tree->Add<MarkCounter>();
+    }
+    hand.Object().Add<Renderer>();
+
+    always.Play("Slide");
+    waiting.Play("Slide");
+    Step(30);
+    EXPECT_NEAR(twinArm.LocalPosition().z, 3, 1e-3f);
+    EXPECT_EQ(Slid(), 0);
+
+    // Its events come as ever, and it fades from where the pose would have been.
+    Step(60);
+    EXPECT_EQ(body.Get<MarkCounter>()->count, twin.Get<MarkCounter>()->count);
+    EXPECT_EQ(body.Get<MarkCounter>()->count, 2);
+    always.CrossFade("Idle", 0.5f);
+    waiting.CrossFade("Idle", 0.5f);
+    Step(10);
+    body.transform.SetPosition({});
+    Step();
+    EXPECT_NEAR(Slid(), twinArm.LocalPosition().z, 1e-5f);
+    EXPECT_GT(Slid(), 0);
+
+    // Out of view again, it still lets go of what the next state lacks.
+    body.transform.SetPosition(outOfView);
+    Step(30);
+    EXPECT_EQ(Slid(), 0);
+    arm.SetLocalPosition(FORWARD);
+    Step();
+    EXPECT_EQ(Slid(), 1);
 }
 
 TEST_F(AnimatorTest, WidgetsAreDrivenAndGivenBack) {
