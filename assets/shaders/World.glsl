@@ -13,6 +13,9 @@
 //         s.world.y += 0.1 * sin(time + s.world.x);
 //     }
 //
+// A file may have Sway in place of Move, for a motion too small to show in a shadow: the mesh then casts its shadow,
+// and looks it up, as it stands at rest, and what stands still is kept in the map of still shadows.
+//
 // A branch costs every pixel all the same on a software renderer. Code within `#ifdef WITH_Stripe` is compiled only
 // for the draws in which that shared property is not zero.
 //
@@ -47,6 +50,7 @@ uniform vec2 pictureSize;
 
 void Paint(inout Surface s);
 void Move(inout Surface s);
+void Sway(inout Surface s);
 
 // The painter reads the declarations and defines their names.
 #define NUMBER(name, fallback)
@@ -166,6 +170,12 @@ void main() {
 #endif
     // Looking the shadow up a little off the surface keeps it from shading itself.
     shadowPosition = (worldToShadow * vec4(worldPosition + worldNormal * shadowGrain, 1)).xyz;
+#if defined(SWAYS) && !defined(SHADOW)
+    Surface swaying = Unpainted(true, 0.0);
+    Sway(swaying);
+    worldPosition = swaying.world;
+    worldNormal = swaying.normal;
+#endif
     gl_Position = worldToClip * vec4(worldPosition, 1);
 }
 

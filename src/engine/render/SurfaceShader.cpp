@@ -16,6 +16,7 @@ SurfaceShader::SurfaceShader(const std::filesystem::path& shaderFolder, const st
         Declare(line, source);
         const bool moves = line.starts_with("void Move(");
         if (moves) preamble += "#define MOVES\n";
+        if (line.starts_with("void Sway(")) preamble += "#define SWAYS\n";
         altersShape |= moves || line.find("discard") != std::string::npos;
     }
     preamble += fmt::format("#define MAX_LAMPS {}\n#define SHADOW_MAP_SIZE {}\n", MAX_LAMPS, ShadowView::MAP_SIZE);

@@ -21,7 +21,8 @@ public:
     /// Lamps cost every pixel of a colour program that has them, even where none is near. `switches` are those of
     /// `SwitchesOf`.
     const gl::Program& GetProgram(Output output, bool skinned, bool lamps = false, std::uint32_t switches = 0);
-    /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh.
+    /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh. One that only sways casts that of
+    /// the mesh at rest.
     bool AltersShape() const { return altersShape; }
 
     /// The numbers that travel with each instance.

@@ -303,6 +303,31 @@ TEST_F(PainterTest, CodeThatAFileLeavesOutWhereASharedPropertyIsZeroShowsWhereIt
     EXPECT_THAT(At({0, 0, 4}), Shows(BLUE));
 }
 
+TEST_F(PainterTest, WhatOnlySwaysIsShownSwayedAndCastsTheShadowOfItsMeshAtRest) {
+    const std::filesystem::path shaders = dataFolder.path / "shaders";
+    std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
+    std::ofstream(shaders / "surface/Swaying.glsl") << "void Sway(inout Surface s) {\n"
+                                                       "    s.world.x += 4.0;\n"
+                                                       "}\n"
+                                                       "void Paint(inout Surface s) {}\n";
+    Painter other(context, dataFolder.path);
+    Put({}, sand, 30);
+    Put(UP * 3.f, Make({.shader = "Swaying", .properties = {{COLOR_PROPERTY, RED}}}));
+    const Transform& eye = camera.GetTransform();
+    const Vector3 swayed = UP * 3.f + RIGHT * 4.f;
+    const auto shaded = [&](const Vector3& over) {
+        return At(over - UP * 3.f + eye.Right() * 2.f + eye.Up() * Vector3(1, 0, 1)).r < SAND.r * 0.8f;
+    };
+    // Once drawn among the moving casters, and then from the map of the still ones.
+    for (int frame = 0; frame <= StillCasters::FRAMES_TO_STILL; ++frame) {
+        picture = other.Capture(engine);
+        ASSERT_THAT(At(swayed), Shows(RED)) << frame;
+        ASSERT_THAT(At(UP * 3.f), Shows(SAND)) << frame;
+        ASSERT_TRUE(shaded(UP * 3.f)) << frame;
+        ASSERT_FALSE(shaded(swayed)) << frame;
+    }
+}
+
 TEST_F(PainterTest, AMissingOrFaultyShaderIsNamed) {
     const std::filesystem::path shaders = dataFolder.path / "shaders";
     std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);

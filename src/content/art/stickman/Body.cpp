@@ -10,7 +10,7 @@ namespace {
 using namespace Skeleton;
 
 /// The copies of him, from the finest to the coarsest.
-enum class Copy { Full, Small, Tiny, Shadow };
+enum class Copy { Full, Small, Tiny, Crowd, Shadow };
 
 /// How finely he is made. A hundred of him crowd the tray, where a finer copy than the screen can show costs time
 /// for nothing.
@@ -34,6 +34,11 @@ constexpr Detail SMALL{
 constexpr float TINY_BELOW_PIXELS = 72;
 constexpr Detail TINY{
     .copy = Copy::Tiny, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 4, .footSides = 4};
+/// As on the tray and the machines of the narrowest screen, some sixty pixels to a unit: a limb is then a few pixels
+/// thick, and three sides to it cannot be told from four.
+constexpr float CROWD_BELOW_PIXELS = 66;
+constexpr Detail CROWD{
+    .copy = Copy::Crowd, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 3, .footSides = 3};
 /// The shadow map is filtered over more than a pixel, and shows only his outline.
 constexpr Detail SHADOW{
     .copy = Copy::Shadow, .headSides = 5, .headSteps = 3, .torsoSides = 4, .limbSides = 3, .footSides = 3};
@@ -120,6 +125,7 @@ MeshRef StickManMesh(const Shape& traits) {
     const Shape full = Body(FULL) + traits;
     std::vector<LowDetail> lowDetails{{(Body(SMALL) + traits).ToMesh(), SMALL_BELOW_PIXELS},
                                       {(Body(TINY) + traits).ToMesh(), TINY_BELOW_PIXELS},
+                                      {(Body(CROWD) + traits).ToMesh(), CROWD_BELOW_PIXELS},
                                       {(Body(SHADOW) + traits).ToMesh()}};
     return std::make_shared<const Mesh>(full.vertices, full.indices, std::move(lowDetails));
 }
