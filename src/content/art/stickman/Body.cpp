@@ -21,27 +21,48 @@ struct Detail {
     int torsoSides;
     int limbSides;
     int footSides;
+    TraitDetail traits;
 };
 
 constexpr Detail FULL{
-    .copy = Copy::Full, .headSides = 14, .headSteps = 7, .torsoSides = 8, .limbSides = 6, .footSides = 6};
+    .copy = Copy::Full, .headSides = 14, .headSteps = 7, .torsoSides = 8, .limbSides = 6, .footSides = 6, .traits = {}};
 /// He is about a unit tall. Where he is less than this many pixels tall, the coarser copy differs from him by less
 /// than a pixel.
 constexpr float SMALL_BELOW_PIXELS = 80;
-constexpr Detail SMALL{
-    .copy = Copy::Small, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 5, .footSides = 4};
+constexpr Detail SMALL{.copy = Copy::Small,
+                       .headSides = 8,
+                       .headSteps = 4,
+                       .torsoSides = 6,
+                       .limbSides = 5,
+                       .footSides = 4,
+                       .traits = {.sides = 0.75f}};
 /// As on the tray, where his limbs are a few pixels thick. His head keeps its sides: fewer would show on its outline.
 constexpr float TINY_BELOW_PIXELS = 72;
-constexpr Detail TINY{
-    .copy = Copy::Tiny, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 4, .footSides = 4};
+constexpr Detail TINY{.copy = Copy::Tiny,
+                      .headSides = 8,
+                      .headSteps = 4,
+                      .torsoSides = 6,
+                      .limbSides = 4,
+                      .footSides = 4,
+                      .traits = {.sides = 0.75f}};
 /// As on the tray and the machines of the narrowest screen, some sixty pixels to a unit: a limb is then a few pixels
 /// thick, and three sides to it cannot be told from four.
 constexpr float CROWD_BELOW_PIXELS = 66;
-constexpr Detail CROWD{
-    .copy = Copy::Crowd, .headSides = 8, .headSteps = 4, .torsoSides = 6, .limbSides = 3, .footSides = 3};
+constexpr Detail CROWD{.copy = Copy::Crowd,
+                       .headSides = 8,
+                       .headSteps = 4,
+                       .torsoSides = 6,
+                       .limbSides = 3,
+                       .footSides = 3,
+                       .traits = {.sides = 0.5f}};
 /// The shadow map is filtered over more than a pixel, and shows only his outline.
-constexpr Detail SHADOW{
-    .copy = Copy::Shadow, .headSides = 5, .headSteps = 3, .torsoSides = 4, .limbSides = 3, .footSides = 3};
+constexpr Detail SHADOW{.copy = Copy::Shadow,
+                        .headSides = 5,
+                        .headSteps = 3,
+                        .torsoSides = 4,
+                        .limbSides = 3,
+                        .footSides = 3,
+                        .traits = {.sides = 0.5f, .outlineOnly = true}};
 
 /// A point of an outline, and the coarsest copy that keeps it.
 struct Step {
@@ -112,21 +133,23 @@ Shape Leg(const Side& side, const Detail& detail) {
         .At(BONES[side.thigh].pivot.x, 0, 0);
 }
 
-Shape Body(const Detail& detail) {
+Shape Body(const Detail& detail, std::span<const Trait> traits) {
     Shape body = Torso(detail);
     for (const Side& side : SIDES) body += Arm(side, detail) + Leg(side, detail);
     // A sharp highlight would show the few faces of a limb.
-    return Head(detail).Glossy(0.55f) + body.Glossy(0.3f);
+    Shape man = Head(detail).Glossy(0.55f) + body.Glossy(0.3f);
+    for (const Trait& trait : traits) man += trait.model(detail.traits);
+    return man;
 }
 
 }  // namespace
 
-MeshRef StickManMesh(const Shape& traits) {
-    const Shape full = Body(FULL) + traits;
-    std::vector<LowDetail> lowDetails{{(Body(SMALL) + traits).ToMesh(), SMALL_BELOW_PIXELS},
-                                      {(Body(TINY) + traits).ToMesh(), TINY_BELOW_PIXELS},
-                                      {(Body(CROWD) + traits).ToMesh(), CROWD_BELOW_PIXELS},
-                                      {(Body(SHADOW) + traits).ToMesh()}};
+MeshRef StickManMesh(std::span<const Trait> traits) {
+    const Shape full = Body(FULL, traits);
+    std::vector<LowDetail> lowDetails{{Body(SMALL, traits).ToMesh(), SMALL_BELOW_PIXELS},
+                                      {Body(TINY, traits).ToMesh(), TINY_BELOW_PIXELS},
+                                      {Body(CROWD, traits).ToMesh(), CROWD_BELOW_PIXELS},
+                                      {Body(SHADOW, traits).ToMesh()}};
     return std::make_shared<const Mesh>(full.vertices, full.indices, std::move(lowDetails));
 }
 

@@ -1,5 +1,8 @@
 #include "content/art/stickman/Looks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/Palette.h"
 #include "content/art/Solids.h"
 #include "content/art/stickman/Skeleton.h"
@@ -19,18 +22,28 @@ Shape InOwnPaint(const Shape& shape, const Color& color) {
     return shape.Painted(color).Untinted();
 }
 
-Shape Antennae() {
-    const Shape bulb = InOwnPaint(Sphere(0.048f, 6), PINK).Glowing(0.5f).At(0, 0.16f, 0);
-    return OnScalp(Lathe({{0.022f, 0}, {0.013f, 0.14f}}, 4) + bulb, 42).Mirrored();
+/// So many faces round a curve that has `finest` on his finest copy, and never fewer than `fewest`.
+int Sides(int finest, const TraitDetail& detail, int fewest = 4) {
+    return std::max(fewest, static_cast<int>(std::lround(finest * detail.sides)));
 }
 
-Shape Ears() {
-    const Shape inner = InOwnPaint(Disc(0.05f, 8), Lighter(PINK, 0.45f)).Turned(90, 0, 0).At(0, 0.005f, 0.042f);
-    return OnScalp((Sphere(0.088f, 8).Scaled({1, 1, 0.5f}) + inner).At(0, 0.045f, 0), 52).Mirrored();
+Shape Antennae(const TraitDetail& detail) {
+    const Shape bulb = InOwnPaint(Sphere(0.048f, Sides(6, detail)), PINK).Glowing(0.5f).At(0, 0.16f, 0);
+    return OnScalp(Lathe({{0.022f, 0}, {0.013f, 0.14f}}, Sides(4, detail, 3)) + bulb, 42).Mirrored();
 }
 
-Shape Horns() {
-    const Shape horn = Lathe({{0.058f, 0}, {0.047f, 0.07f}, {0.028f, 0.13f}, {0, 0.19f}}, 6).With([](Vertex& vertex) {
+Shape Ears(const TraitDetail& detail) {
+    Shape ear = Sphere(0.088f, Sides(8, detail)).Scaled({1, 1, 0.5f});
+    if (!detail.outlineOnly) {
+        ear +=
+            InOwnPaint(Disc(0.05f, Sides(8, detail, 5)), Lighter(PINK, 0.45f)).Turned(90, 0, 0).At(0, 0.005f, 0.042f);
+    }
+    return OnScalp(ear.At(0, 0.045f, 0), 52).Mirrored();
+}
+
+Shape Horns(const TraitDetail& detail) {
+    const Outline profile{{0.058f, 0}, {0.047f, 0.07f}, {0.028f, 0.13f}, {0, 0.19f}};
+    const Shape horn = Lathe(profile, Sides(6, detail)).With([](Vertex& vertex) {
         vertex.position.x -= 3 * vertex.position.y * vertex.position.y;
     });
     return OnScalp(InOwnPaint(horn, WHITE), 56).Mirrored();
@@ -50,36 +63,41 @@ Shape Cloth(const Color& color) {
     return InOwnPaint(cloth + lining, color).OnBone(CHEST);
 }
 
-Shape Cape() {
+Shape Cape(const TraitDetail&) {
     return Cloth(RED);
 }
 
-Shape Robe() {
+Shape Robe(const TraitDetail&) {
     return Cloth(Rgb(0x7A3FE0));
 }
 
-Shape Bolts() {
-    const Shape bolt = InOwnPaint(Cylinder(0.07f, 0.065f, 0, 6), ORANGE);
-    const Shape lamp = InOwnPaint(Dome(0.045f, 6), CHARGE).Glowing().Turned(90, 0, 0).At(0, 0.54f, 0.085f);
-    return OnScalp(bolt, 90).Mirrored() + lamp.OnBone(CHEST);
+Shape Bolts(const TraitDetail& detail) {
+    const Shape bolts = OnScalp(InOwnPaint(Cylinder(0.07f, 0.065f, 0, Sides(6, detail)), ORANGE), 90).Mirrored();
+    if (detail.outlineOnly) return bolts;
+    const Shape lamp =
+        InOwnPaint(Dome(0.045f, Sides(6, detail)), CHARGE).Glowing().Turned(90, 0, 0).At(0, 0.54f, 0.085f);
+    return bolts + lamp.OnBone(CHEST);
 }
 
-Shape Crown() {
-    const Shape band = Lathe({{0.135f, 0}, {0.155f, 0.07f}, {0.12f, 0.05f}}, 10);
-    const Shape point = Lathe({{0.045f, 0}, {0, 0.11f}}, 4).Turned(14, 0, 0).At(0, 0.04f, 0.13f);
-    const Shape jewel = Sphere(0.03f, 4).At(0, 0.04f, 0.15f);
-    const Shape crown = InOwnPaint(band + point.Around(5), COIN) + InOwnPaint(jewel, RED);
+Shape Crown(const TraitDetail& detail) {
+    const Shape band = Lathe({{0.135f, 0}, {0.155f, 0.07f}, {0.12f, 0.05f}}, Sides(10, detail, 6));
+    const Shape point = Lathe({{0.045f, 0}, {0, 0.11f}}, Sides(4, detail, 3)).Turned(14, 0, 0).At(0, 0.04f, 0.13f);
+    Shape crown = InOwnPaint(band + point.Around(5), COIN);
+    if (!detail.outlineOnly) crown += InOwnPaint(Sphere(0.03f, 4).At(0, 0.04f, 0.15f), RED);
     return crown.Glossy().At(0, 0.145f, 0).Turned(-16, 0, 0).At(HEAD_CENTER).OnBone(HEAD);
 }
 
-Shape Halo() {
-    return OnScalp(InOwnPaint(Torus(0.15f, 0.022f, 12, 3), YELLOW).Glowing().At(0, 0.13f, -0.04f), 0);
+Shape Halo(const TraitDetail& detail) {
+    const Shape ring = Torus(0.15f, 0.022f, Sides(12, detail, 6), 3);
+    return OnScalp(InOwnPaint(ring, YELLOW).Glowing().At(0, 0.13f, -0.04f), 0);
 }
 
-Shape Wings() {
+Shape Wings(const TraitDetail& detail) {
     const Outline wing{{0, 0.04f},      {0.2f, 0.22f},   {0.38f, 0.25f},  {0.34f, 0.1f}, {0.27f, 0.07f},
                        {0.26f, -0.03f}, {0.18f, -0.03f}, {0.13f, -0.11f}, {0, -0.06f}};
-    const Shape right = Extrude(wing, 0.025f).Turned(-20, 18, 0).At(0.04f, 0.57f, -0.1f);
+    // Its edge is too thin to show in his outline: there it is only its two faces.
+    const float depth = detail.outlineOnly ? 0 : 0.025f;
+    const Shape right = Extrude(wing, depth).Turned(-20, 18, 0).At(0.04f, 0.57f, -0.1f);
     return InOwnPaint(right, WHITE).Glowing(0.6f).Mirrored().OnBone(CHEST);
 }
 

@@ -8,10 +8,18 @@
 
 namespace stickworks {
 
+/// How finely a trait is made, to match the copy of him that has it.
+struct TraitDetail {
+    /// The faces round its curves, as a share of those on his finest copy.
+    float sides = 1;
+    /// The shadow map shows only his outline, so what lies on the rest of him is left out.
+    bool outlineOnly = false;
+};
+
 /// Something that a stick-man of a high level has and the others do not. A hat fits between them, or over a crown.
 struct Trait {
     /// On the bones of Skeleton.h. What is left tinted takes his colour.
-    Shape (*model)();
+    Shape (*model)(const TraitDetail& detail);
     /// SVG elements in the 128 by 128 square of his icon, outlined for them and filled with his colour unless they say
     /// otherwise.
     std::string_view drawing;

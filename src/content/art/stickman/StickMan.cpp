@@ -34,9 +34,7 @@ std::string AssetName(int level) {
 
 MeshRef MeshOf(const Look& look) {
     if (look.traits.empty()) return Engine::Current().catalog.GetOrMake<Mesh>("human", [] { return StickManMesh({}); });
-    Shape traits;
-    for (const Trait& trait : look.traits) traits += trait.model();
-    return StickManMesh(traits);
+    return StickManMesh(look.traits);
 }
 
 Material MaterialOf(const Look& look) {

@@ -44,6 +44,21 @@ TEST_F(StickManTest, EveryLevelHasALookOfItsOwnWithinTheBudget) {
     }
 }
 
+TEST_F(StickManTest, EachCopyOfEveryLevelIsCoarserAndHisShadowCostsLittleMoreThanAPlainMans) {
+    const auto triangles = [](const Mesh& mesh) { return mesh.indices.size() / 3; };
+    const std::size_t plainShadow = triangles(*Asset<Mesh>("human.0")->ForShadow(Asset<Mesh>("human.0")));
+    for (int level = 0; level < STICK_MAN_LEVELS; ++level) {
+        const MeshRef mesh = Asset<Mesh>(fmt::format("human.{}", level));
+        std::size_t finer = triangles(*mesh);
+        for (const LowDetail& low : mesh->lowDetails) {
+            EXPECT_LT(triangles(*low.mesh), finer) << level;
+            finer = triangles(*low.mesh);
+        }
+        // What the traits add to the shadow is their outline, at the detail of his own.
+        EXPECT_LE(triangles(*mesh->ForShadow(mesh)), plainShadow * 8 / 5) << level;
+    }
+}
+
 TEST_F(StickManTest, HandsAndFeetStayOnTheMachineHoweverTiredHeIs) {
     const Stray fromPump = [](const Vector3& at) {
         return glm::distance(at, glm::clamp(at, PUMP_GRIP_LOW, PUMP_GRIP_HIGH));
