@@ -88,7 +88,9 @@ Shape Crown(const TraitDetail& detail) {
 }
 
 Shape Halo(const TraitDetail& detail) {
-    const Shape ring = Torus(0.15f, 0.022f, Sides(12, detail, 6), 3);
+    // A thin ring that stands out against whatever is behind it: with fewer sides its corners show, though not in
+    // the filtered shadow.
+    const Shape ring = Torus(0.15f, 0.022f, detail.outlineOnly ? 6 : 12, 3);
     return OnScalp(InOwnPaint(ring, YELLOW).Glowing().At(0, 0.13f, -0.04f), 0);
 }
 
