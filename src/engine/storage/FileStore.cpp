@@ -34,6 +34,7 @@ bool FileStore::Recover(const std::string& name, const Reader& reader) {
     // The file keeps its name until the backup replaces it: after a kill, a missing file would mean a new game.
     std::error_code error;
     unsynced.erase(name);
+    due.erase(name);
     fs::remove(damaged, error);
     if (restored) fs::copy_file(file, damaged, error);
     if (!restored || error) fs::rename(file, damaged, error);
@@ -43,27 +44,39 @@ bool FileStore::Recover(const std::string& name, const Reader& reader) {
 }
 
 std::error_code FileStore::Write(const std::string& name, std::string bytes) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error) error = ReplaceFile(folder / name, bytes);
-    if (!error) unsynced[name] = std::move(bytes);
+    std::error_code error = ReplaceFile(folder / name, bytes);
+    if (error == std::errc::no_such_file_or_directory) {
+        fs::create_directories(folder, error);
+        if (!error) error = ReplaceFile(folder / name, bytes);
+    }
+    // A file whose backup is due keeps its turn, and the backup takes what is in the file by then.
+    if (!error) (due.contains(name) ? due : unsynced)[name] = std::move(bytes);
     return error;
 }
 
 void FileStore::Step(float deltaTime) {
     sinceSync += deltaTime;
-    if (sinceSync >= SYNC_PERIOD) Sync();
+    if (sinceSync >= SYNC_PERIOD && due.empty() && !unsynced.empty()) {
+        sinceSync = 0;
+        due = std::exchange(unsynced, {});
+    }
+    // One file a frame, so that the waits for the disk of several files do not fall in the same frame.
+    if (!due.empty()) BackUp(due.extract(due.begin()));
 }
 
 void FileStore::Sync() {
-    if (unsynced.empty()) return;
+    if (due.empty() && unsynced.empty()) return;
     sinceSync = 0;
-    for (const auto& [name, bytes] : std::exchange(unsynced, {})) {
-        std::error_code error = SyncToDisk(folder / name);
-        if (!error) error = ReplaceFile(BackupOf(name), bytes, Outlast::PowerCut);
-        if (!error) error = SyncToDisk(folder);
-        if (error) Log::Warning("[FileStore] {} could not be backed up: {}", name, error.message());
-    }
+    due.merge(std::exchange(unsynced, {}));
+    while (!due.empty()) BackUp(due.extract(due.begin()));
+}
+
+void FileStore::BackUp(const Pending::node_type& file) {
+    const std::string& name = file.key();
+    std::error_code error = SyncToDisk(folder / name);
+    if (!error) error = ReplaceFile(BackupOf(name), file.mapped(), Outlast::PowerCut);
+    if (!error) error = SyncToDisk(folder);
+    if (error) Log::Warning("[FileStore] {} could not be backed up: {}", name, error.message());
 }
 
 }  // namespace stickworks

@@ -30,15 +30,21 @@ public:
     /// Makes the folder if it is gone. A failure leaves the old file whole, and is the caller's to log.
     [[nodiscard]] std::error_code Write(const std::string& name, std::string bytes);
 
-    /// Syncs when the period is over.
+    /// Renews the backups when the period is over, one file a frame.
     void Step(float deltaTime);
     /// Waits for the disk and renews the backups of the files that were written since the last time.
     void Sync();
 
 private:
-    std::filesystem::path BackupOf(const std::string& name) const { return folder / (name + ".bak"); }
+    using Pending = std::map<std::string, std::string>;
 
-    std::map<std::string, std::string> unsynced;
+    std::filesystem::path BackupOf(const std::string& name) const { return folder / (name + ".bak"); }
+    void BackUp(const Pending::node_type& file);
+
+    /// Written since the last period began.
+    Pending unsynced;
+    /// Backed up one a frame, from the end of a period.
+    Pending due;
     float sinceSync = 0;
 };
 

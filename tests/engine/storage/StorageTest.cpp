@@ -113,6 +113,20 @@ TEST_F(StorageTest, BacksUpOncePerPeriod) {
     EXPECT_EQ(OnDisk("save.bak"), "second.");
 }
 
+TEST_F(StorageTest, BacksUpOneFileAFrameWithWhatTheFileHoldsByThen) {
+    ASSERT_FALSE(store.Write("a", "a."));
+    ASSERT_FALSE(store.Write("b", "b."));
+    store.Step(FileStore::SYNC_PERIOD);
+    EXPECT_EQ(OnDisk("a.bak"), "a.");
+    EXPECT_EQ(OnDisk("b.bak"), "missing");
+    ASSERT_FALSE(store.Write("b", "b again."));
+    store.Step(0);
+    EXPECT_EQ(OnDisk("b.bak"), "b again.");
+    ASSERT_FALSE(store.Write("b", "b once more."));
+    store.Sync();
+    EXPECT_EQ(OnDisk("b.bak"), "b once more.");
+}
+
 TEST_F(StorageTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
     ASSERT_FALSE(store.Write("save", "old."));
     rlimit usual{};
