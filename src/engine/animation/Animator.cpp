@@ -132,6 +132,10 @@ void Animator::Step(float deltaTime, const std::vector<Frustum>& views) {
     const int marks = graph->States()[state].clip.MarksBetween(before, plays);
     posed = InView(views);
     if (posed) {
+        // The bones are mostly cold after a drawing: their loads run while the clips are mixed.
+        for (const Slot& slot : slots) {
+            if (slot.held) slot.object->transform.PrefetchForWrite();
+        }
         MixClips();
         WritePose();
     } else {

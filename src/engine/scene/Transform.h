@@ -64,6 +64,14 @@ public:
     /// Differs from any earlier value once the world pose may have changed.
     std::uint32_t Revision() const { return World().revision; }
 
+    /// Asks the memory for what a local write reads and changes, so that the write to come need not wait for it.
+    void PrefetchForWrite() const {
+        const char* const first = reinterpret_cast<const char*>(this);
+        const char* const last = reinterpret_cast<const char*>(&stale);
+        for (const char* line = first; line <= last; line += 64) __builtin_prefetch(line, 1);
+        __builtin_prefetch(last, 1);
+    }
+
 private:
     friend class Scene;
 
