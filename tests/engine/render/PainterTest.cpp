@@ -51,6 +51,13 @@ protected:
         camera.GetTransform().SetPose({0, 57, 57}, Euler(45, 180, 0));
     }
 
+    /// The game's shaders in the data folder, beside which a test writes surfaces of its own.
+    std::filesystem::path CopiedShaders() {
+        const std::filesystem::path shaders = dataFolder.path / "shaders";
+        std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
+        return shaders;
+    }
+
     template <class Kind = Renderer>
     Kind& Put(const Vector3& position, const MaterialRef& material, float scale = 1) {
         SceneObject& object = scene.CreateObject("Tile");
@@ -284,8 +291,7 @@ TEST_F(PainterTest, AMeshThatIsDroppedIsNotKeptAlive) {
 }
 
 TEST_F(PainterTest, CodeThatAFileLeavesOutWhereASharedPropertyIsZeroShowsWhereItIsNot) {
-    const std::filesystem::path shaders = dataFolder.path / "shaders";
-    std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
+    const std::filesystem::path shaders = CopiedShaders();
     std::ofstream(shaders / "surface/Switched.glsl") << "VECTOR(_Over, 0.0, 0.0, 0.0, 0.0)\n"
                                                         "void Paint(inout Surface s) {\n"
                                                         "    s.glow = 1.0;\n"
@@ -304,8 +310,7 @@ TEST_F(PainterTest, CodeThatAFileLeavesOutWhereASharedPropertyIsZeroShowsWhereIt
 }
 
 TEST_F(PainterTest, WhatOnlySwaysIsShownSwayedAndCastsTheShadowOfItsMeshAtRest) {
-    const std::filesystem::path shaders = dataFolder.path / "shaders";
-    std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
+    const std::filesystem::path shaders = CopiedShaders();
     std::ofstream(shaders / "surface/Swaying.glsl") << "void Sway(inout Surface s) {\n"
                                                        "    s.world.x += 4.0;\n"
                                                        "}\n"
@@ -329,8 +334,7 @@ TEST_F(PainterTest, WhatOnlySwaysIsShownSwayedAndCastsTheShadowOfItsMeshAtRest) 
 }
 
 TEST_F(PainterTest, AMissingOrFaultyShaderIsNamed) {
-    const std::filesystem::path shaders = dataFolder.path / "shaders";
-    std::filesystem::copy(engine.assetFolder / "shaders", shaders, std::filesystem::copy_options::recursive);
+    const std::filesystem::path shaders = CopiedShaders();
     std::ofstream(shaders / "surface/BadCode.glsl") << "void Paint(inout Surface s) { s.nothing = 1; }";
     std::ofstream(shaders / "surface/BadProperty.glsl") << "NUMBER(_Amount)\nvoid Paint(inout Surface s) {}";
     Painter other(context, dataFolder.path);
