@@ -204,9 +204,14 @@ uniform float materialAdditive;
 out vec4 pixel;
 
 float Sunlit() {
+#ifdef FINE_SHADOW
+    // Where a texel is about as small as a pixel, the filter of one tap already softens an edge enough.
+    return texture(shadowMap, shadowPosition);
+#else
     // Two taps a texel apart on the diagonal, each filtered over four texels, soften an edge as well as four would.
     vec3 spread = vec3(0.8, 0.8, 0) / float(SHADOW_MAP_SIZE);
     return 0.5 * (texture(shadowMap, shadowPosition + spread) + texture(shadowMap, shadowPosition - spread));
+#endif
 }
 
 vec3 LampLight(Surface s) {

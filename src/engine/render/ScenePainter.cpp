@@ -75,6 +75,7 @@ struct ScenePainter::Pass {
     Vector3 sunDirection;
     ShadowView shadow;
     std::vector<Vector4> lamps;
+    PassKind kind{.lamps = !lamps.empty(), .fineShadow = shadow.texelInPixels <= 1.5f};
 };
 
 ScenePainter::ScenePainter(const std::filesystem::path& shaderFolder, DrawStats& stats)
@@ -166,7 +167,7 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
         const std::uint32_t switches = batch.shader->SwitchesOf(*batch.first->properties, *batch.key.material);
-        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned, !pass.lamps.empty(), switches);
+        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned, pass.kind, switches);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             SetPassUniforms(program, output, pass);

@@ -29,8 +29,8 @@ Matrix4 WorldToSun(const Vector3& sunDirection) {
     return Matrix4(glm::mat3({1, 0, 0}, {slide.x, slide.z, -1}, {0, 1, 0}));
 }
 
-/// The camera's view, cut off where shadows end.
-Matrix4 ShadedView(const Camera& camera, const PieceList& seen) {
+/// The depth of the nearest thing in the camera's view.
+float NearestSeen(const Camera& camera, const PieceList& seen) {
     const Frustum view(camera.WorldToClip());
     float nearest = camera.farPlane;
     for (const Piece* piece : seen) {
@@ -40,6 +40,11 @@ Matrix4 ShadedView(const Camera& camera, const PieceList& seen) {
             nearest = std::min(nearest, camera.DepthOf(corner));
         }
     }
+    return nearest;
+}
+
+/// The camera's view, cut off where shadows end.
+Matrix4 ShadedView(const Camera& camera, float nearest) {
     const Vector2 half = camera.HalfExtent() * camera.nearPlane;
     return glm::frustum(-half.x, half.x, -half.y, half.y, camera.nearPlane, nearest + SHADED_DEPTH) * camera.View();
 }
@@ -72,7 +77,8 @@ ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector
                        const std::optional<Vector2>& lastDepths)
     : grain(FINEST_GRAIN) {
     const Matrix4 worldToSun = WorldToSun(sunDirection);
-    const Bounds receivers = Receivers(Frustum(ShadedView(camera, seen)), seen, worldToSun);
+    const float nearest = NearestSeen(camera, seen);
+    const Bounds receivers = Receivers(Frustum(ShadedView(camera, nearest)), seen, worldToSun);
     depths = DepthsFor(receivers, lastDepths);
 
     // Snapping to whole texels may add one at each end.
@@ -81,6 +87,7 @@ ShadowView::ShadowView(const Camera& camera, const PieceList& seen, const Vector
     const Vector2 first = glm::floor(Vector2(receivers.Min()) / grain);
     const Vector2 last = glm::ceil(Vector2(receivers.Max()) / grain);
     extent = last - first;
+    texelInPixels = grain * camera.PixelSize().y / (2 * camera.HalfExtent().y * std::max(nearest, camera.nearPlane));
 
     worldToClip =
         glm::ortho(first.x * grain, last.x * grain, first.y * grain, last.y * grain, depths.x, depths.y) * worldToSun;

@@ -18,6 +18,8 @@ struct ShadowView {
 
     /// The width of a texel in the world.
     float grain;
+    /// How many pixels wide a texel is where it is nearest to the camera, on a surface that faces it.
+    float texelInPixels;
     /// The nearest and the farthest that it holds, along the sun's rays.
     Vector2 depths;
     /// How many texels of the map it takes, from the border on.

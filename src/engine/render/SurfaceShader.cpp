@@ -56,12 +56,13 @@ void SurfaceShader::Declare(const std::string& line, const std::string& source) 
     }
 }
 
-const gl::Program& SurfaceShader::GetProgram(Output output, bool skinned, bool lamps, std::uint32_t switches) {
-    lamps = lamps && output == Output::Color;
-    const std::tuple variant(output, skinned, lamps, switches);
+const gl::Program& SurfaceShader::GetProgram(Output output, bool skinned, PassKind pass, std::uint32_t switches) {
+    if (output == Output::Shadow) pass = {};
+    const std::tuple variant(output, skinned, pass, switches);
     if (const auto found = programs.find(variant); found != programs.end()) return found->second;
     std::string defines = std::string(output == Output::Shadow ? "#define SHADOW\n" : "") +
-                          (skinned ? "#define SKINNED\n" : "") + (lamps ? "#define LAMPS\n" : "");
+                          (skinned ? "#define SKINNED\n" : "") + (pass.lamps ? "#define LAMPS\n" : "") +
+                          (pass.fineShadow ? "#define FINE_SHADOW\n" : "");
     for (int bit = 0; const Property& property : sharedProperties) {
         if (property.switchName.empty()) continue;
         if (switches & (1u << bit++)) defines += fmt::format("#define {}\n", property.switchName);

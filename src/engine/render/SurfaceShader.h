@@ -7,6 +7,17 @@
 
 namespace stickworks {
 
+/// What differs between the passes of a frame, and would cost every pixel of a colour program as a branch.
+struct PassKind {
+    /// Lamps are in view. They cost every pixel of a program that has them, even where none is near.
+    bool lamps = false;
+    /// The shadow map's texels are no wider than a pixel and a half even where they are nearest to the camera: one
+    /// filtered lookup then softens an edge as smoothly as two.
+    bool fineShadow = false;
+
+    auto operator<=>(const PassKind&) const = default;
+};
+
 /// One file of assets/shaders/surface: the properties that it declares, and the programs made of it and the shared
 /// World.glsl, which describes the form of such a file. A program is compiled when it is first needed.
 class SurfaceShader {
@@ -18,9 +29,8 @@ public:
     /// Throws FatalError when the file is missing.
     SurfaceShader(const std::filesystem::path& shaderFolder, const std::string& name);
 
-    /// Lamps cost every pixel of a colour program that has them, even where none is near. `switches` are those of
-    /// `SwitchesOf`.
-    const gl::Program& GetProgram(Output output, bool skinned, bool lamps = false, std::uint32_t switches = 0);
+    /// `switches` are those of `SwitchesOf`.
+    const gl::Program& GetProgram(Output output, bool skinned, PassKind pass = {}, std::uint32_t switches = 0);
     /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh. One that only sways casts that of
     /// the mesh at rest.
     bool AltersShape() const { return altersShape; }
@@ -51,7 +61,7 @@ private:
     bool altersShape = false;
     std::vector<Property> instanceProperties;
     std::vector<Property> sharedProperties;
-    std::map<std::tuple<Output, bool, bool, std::uint32_t>, gl::Program> programs;
+    std::map<std::tuple<Output, bool, PassKind, std::uint32_t>, gl::Program> programs;
 };
 
 }  // namespace stickworks

@@ -353,6 +353,9 @@ TEST_F(LongPainterTest, EverySurfaceShaderCompiles) {
         Put({}, Make({.shader = file.path().stem()}));
     }
     EXPECT_NO_THROW(Draw());
+    // So close that the texels of the shadow map are wider than pixels, which the shadow is looked up otherwise for.
+    camera.GetTransform().SetPosition(camera.GetTransform().Position() * 0.1f);
+    EXPECT_NO_THROW(Draw());
 }
 
 }  // namespace
