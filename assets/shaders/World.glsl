@@ -77,6 +77,14 @@ float Edge(float edge, float value) {
     return clamp((value - edge) / max(fwidth(value), 1e-6) + 0.5, 0.0, 1.0);
 }
 
+// Like sin, within 0.0011, for a fraction of the work that a software renderer spends on sin: a parabola over each
+// half wave, bent a little towards the sine.
+vec2 Sine(vec2 angle) {
+    vec2 turn = fract(angle * 0.15915494 + 0.5) * 2.0 - 1.0;
+    vec2 wave = 4.0 * turn * (1.0 - abs(turn));
+    return wave + 0.225 * (wave * abs(wave) - wave);
+}
+
 // From 0 to 1, always the same for the same cell.
 float Hash(vec2 cell) {
     vec3 p = fract(cell.xyx * vec3(0.1371, 0.1193, 0.0977));

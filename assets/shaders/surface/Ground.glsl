@@ -26,7 +26,7 @@ void Paint(inout Surface s) {
     float yard = Patch(inArea, vec2(0, -2.2), vec2(2.3, 5.6), 1.4);
     float lane = abs(p.y - 0.2) - 0.6;
     float path = max(abs(inArea.x) - 0.7, -9.0 - p.y);
-    vec2 waves = sin(p.yx * 2.3 + sin(p * 1.3) * 1.7);
+    vec2 waves = Sine(p.yx * 2.3 + Sine(p * 1.3) * 1.7);
     float toSand = Join(Join(yard, lane), path) + 0.06 * (waves.x + waves.y);
 
     vec2 mown = abs(fract(p / 2.6) - 0.5);
