@@ -353,7 +353,7 @@ TEST_F(LongPainterTest, EverySurfaceShaderCompiles) {
         Put({}, Make({.shader = file.path().stem()}));
     }
     EXPECT_NO_THROW(Draw());
-    // So close that the texels of the shadow map are wider than pixels, which the shadow is looked up otherwise for.
+    // And from so near that the shadow map's texels are wider than pixels, where the shadow is looked up otherwise.
     camera.GetTransform().SetPosition(camera.GetTransform().Position() * 0.1f);
     EXPECT_NO_THROW(Draw());
 }
