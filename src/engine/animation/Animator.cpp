@@ -235,6 +235,10 @@ void Animator::MixClips() {
 
     for (Slot& slot : slots) slot.value = slot.found;
     mix(playing.clip, wiring.front(), plays, 1);
+    // By now the bones are in: their lists of children can be on their way while the blends are mixed.
+    for (const Slot& slot : slots) {
+        if (slot.held) slot.object->transform.PrefetchChildList();
+    }
     for (std::size_t i = 0; i < playing.blends.size(); ++i) {
         const AnimationBlend& blend = playing.blends[i];
         const double at = blend.ownPace ? stagger + secondsInState / blend.clip.Length() : plays;
@@ -249,7 +253,7 @@ void Animator::WritePose() {
         Slot& slot = slots[i];
         if (!slot.held) continue;
         const Channel& channel = graph->Targets()[i].channel;
-        channel.write(*slot.object, fading ? channel.Mix(slot.fadeFrom, slot.value, faded) : slot.value);
+        channel.Write(*slot.object, fading ? channel.Mix(slot.fadeFrom, slot.value, faded) : slot.value);
         slot.held = slot.keyed || fading;
     }
 }
@@ -265,7 +269,7 @@ void Animator::LetGo() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
         if (!slot.held || slot.keyed) continue;
-        graph->Targets()[i].channel.write(*slot.object, slot.found);
+        graph->Targets()[i].channel.Write(*slot.object, slot.found);
         slot.held = false;
     }
 }

@@ -72,6 +72,12 @@ public:
         __builtin_prefetch(last, 1);
     }
 
+    /// Asks the memory for the list of its children: a write marks every object under it stale, and a skeleton's lists
+    /// read cold one by one would hold up the write to its root.
+    void PrefetchChildList() const {
+        if (!children.empty()) __builtin_prefetch(children.data());
+    }
+
 private:
     friend class Scene;
 
@@ -88,6 +94,10 @@ private:
     }
     void UpdateWorld() const;
     void MarkStale();
+    void PrefetchForMarking() const {
+        __builtin_prefetch(&children);
+        __builtin_prefetch(&stale, 1);
+    }
     void Relink(Transform* newParent);
 
     SceneObject& object;

@@ -58,6 +58,26 @@ TEST_F(AnimatorTest, AClipPosesATreeAndTurnsThroughMoreThanHalfACircle) {
     EXPECT_FALSE(hand.Object().IsActive());
 }
 
+TEST_F(AnimatorTest, ABonesKeysMoveAllThatHangsFromIt) {
+    Transform& finger = hand.Object().AddChild("finger").transform;
+    finger.SetLocalPosition(RIGHT);
+    Transform& elbow = arm.Object().AddChild("elbow").transform;
+    elbow.SetLocalPosition(UP);
+    // Worked out before the pose is written, as the last drawing leaves them.
+    EXPECT_THAT(finger.Position(), IsAt(2.f * RIGHT));
+    EXPECT_THAT(elbow.Position(), IsAt(UP));
+
+    body.Add<Animator>(MakeGraph({{"Pose", AnimationClip::Loop(1)
+                                               .Move("arm", {{0, {0, 0, 6}}})
+                                               .Turn("arm", {{0, {0, 0, 90}}})
+                                               .Scale("arm", {{0, 2}})}}));
+    Step();
+    EXPECT_EQ(arm.LocalPosition(), Vector3(0, 0, 6));
+    EXPECT_EQ(arm.LocalScale(), Vector3(2));
+    EXPECT_THAT(finger.Position(), IsAt({0, 4, 6}));
+    EXPECT_THAT(elbow.Position(), IsAt({-2, 0, 6}));
+}
+
 TEST_F(AnimatorTest, ACrossFadeMovesTheHandWithoutAJumpEvenWhenInterrupted) {
     Animator& animator = body.Add<Animator>(MakeGraph({{"Out", ArmAt(0)}, {"Up", ArmAt(90)}, {"Down", ArmAt(270)}}));
     Step();
