@@ -290,6 +290,7 @@ TEST_F(SavesTest, PlayGoesOnWhenTheBasicRecordCannotBeWritten) {
     const auto earn = [&](std::int64_t freeBytes) {
         game->GetPlatform().GetFaults().freeBytes = freeBytes;
         Bus().onGetMoney(1, {});
+        Settle();
         return BasicSaveDataFormatter::Deserialize(*ReadFile(dataFolder.path / "BasicSave")).money;
     };
     StartFromSave();

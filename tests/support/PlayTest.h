@@ -43,6 +43,10 @@ protected:
         Start();
     }
 
+    /// Puts in place the save that the game left to the writer of its files, before a test reads them.
+    void Settle() const {
+        if (game) Engine::Current().files.Settle();
+    }
     void Wait(double seconds) { game->Wait(seconds); }
     /// False when the time ran out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 10) {

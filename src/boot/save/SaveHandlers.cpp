@@ -19,13 +19,23 @@ RankingData* PlayerRanking() {
     return found == ranking.end() ? nullptr : &*found;
 }
 
+/// Richest first, those of the same money in the order they had. By insertion: after a gain only the player is out of
+/// place, so that this moves no one else and, unlike a general stable sort, allocates nothing.
+void SortByMoney(std::vector<RankingData>& ranking) {
+    for (auto next = ranking.begin(); next != ranking.end(); ++next) {
+        const auto place =
+            std::ranges::upper_bound(ranking.begin(), next, next->money, std::greater(), &RankingData::money);
+        std::rotate(place, next, next + 1);
+    }
+}
+
 void MoneySave(const GameStat& gameStat, GameEvent& gameEvent, int getMoney) {
     BasicSaved().money = gameStat.money;
     if (getMoney > 0) {
         BasicSaved().lifeTimeMoney = gameStat.lifeTimeMoney;
         if (RankingData* player = PlayerRanking()) {
             player->money = gameStat.lifeTimeMoney;
-            std::ranges::stable_sort(BasicSaved().rankingDatas, std::greater(), &RankingData::money);
+            SortByMoney(BasicSaved().rankingDatas);
             gameEvent.onUpdateRanking();
         }
     }

@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::int64_t LEAST_FREE_BYTES = 30;
 
+void ReportFailedSave(const std::system_error& error) {
+    Log::Error("セーブが正常に完了しませんでした:{}", error.what());
+}
+
 }  // namespace
 
 void Singleton::Init() {
@@ -44,10 +48,11 @@ void Singleton::BasicSave() {
     try {
         std::filesystem::create_directories(files.folder);
         if (Storage::GetFreeBytes(files.folder) < LEAST_FREE_BYTES) return;
-        const std::error_code error = files.Write(BasicSaveDataPath, BasicSaveDataFormatter::Serialize(basicSaveData));
-        if (error) throw std::system_error(error);
+        // Saved after most gains of money: the file work is left to the writer, so that it does not hold the frame.
+        files.WriteBehind(BasicSaveDataPath, BasicSaveDataFormatter::Serialize(basicSaveData),
+                          [](std::error_code error) { ReportFailedSave(std::system_error(error)); });
     } catch (const std::system_error& error) {
-        Log::Error("セーブが正常に完了しませんでした:{}", error.what());
+        ReportFailedSave(error);
     }
 }
 

@@ -144,6 +144,49 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(OnDisk("save.tmp"), "missing");
 }
 
+TEST_F(StorageTest, AWriteLeftToTheWriterIsInPlaceBeforeAnythingElseTheStoreDoes) {
+    std::vector<std::error_code> failures;
+    const auto report = [&failures](std::error_code error) { failures.push_back(error); };
+    store.WriteBehind("save", "behind.", report);
+    ASSERT_FALSE(store.Write("save", "after."));
+    EXPECT_EQ(OnDisk("save"), "after.");
+
+    store.WriteBehind("save", "behind.", report);
+    store.Sync();
+    EXPECT_EQ(OnDisk("save.bak"), "behind.");
+
+    // The backup of a period takes the write that was under way when it ended.
+    store.WriteBehind("save", "second.", report);
+    store.Step(FileStore::SYNC_PERIOD);
+    EXPECT_EQ(OnDisk("save.bak"), "second.");
+
+    {
+        FileStore ending{folder.path};
+        ending.WriteBehind("save", "last.", report);
+    }
+    EXPECT_EQ(Load(), "last.");
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(StorageTest, AWriteLeftToTheWriterThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
+    ASSERT_FALSE(store.Write("save", "old."));
+    std::vector<std::error_code> failures;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    store.WriteBehind("save", "far too long.", [&failures](std::error_code error) { failures.push_back(error); });
+    store.Settle();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_THAT(failures, SizeIs(1));
+    store.Sync();
+    EXPECT_EQ(Load(), "old.");
+    EXPECT_EQ(OnDisk("save.bak"), "old.");
+    EXPECT_EQ(OnDisk("save.tmp"), "missing");
+}
+
 TEST_F(StorageTest, PreferencesKeepWhatWasFlushed) {
     Preferences preferences(store);
     preferences.Set("name", "棒\"人間\"");

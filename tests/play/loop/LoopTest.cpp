@@ -340,7 +340,10 @@ TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
     GoToTheUfo();
     using Records = std::pair<std::string, std::string>;
     std::set<Records> kills;
-    const auto read = [this](const char* name) { return *ReadFile(dataFolder.path / name); };
+    const auto read = [this](const char* name) {
+        Settle();
+        return *ReadFile(dataFolder.path / name);
+    };
     std::string lastWritten = read("preferences.json");
     Engine::Current().preferences.onFlushed.Add([&] {
         kills.emplace(lastWritten, read("BasicSave"));

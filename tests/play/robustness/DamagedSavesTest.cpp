@@ -29,7 +29,10 @@ protected:
         StartFromSave();
         Quit();
     }
-    std::optional<std::string> Stored(const std::string& name) const { return ReadFile(dataFolder.path / name); }
+    std::optional<std::string> Stored(const std::string& name) const {
+        Settle();
+        return ReadFile(dataFolder.path / name);
+    }
     void ExpectPlayable() {
         Bus().onHumanAddButtonPushed();
         Wait(3);
