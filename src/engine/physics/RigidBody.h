@@ -48,6 +48,8 @@ private:
     };
 
     void Halt();
+    /// Puts it on its world's list of the bodies that a step visits, or takes it off.
+    void SetStepped(bool value);
 
     float mass;
     bool kinematic = false;
@@ -56,6 +58,8 @@ private:
     float angularDamping = 0.05f;
     Motion motion;
     std::shared_ptr<detail::Proxy> proxy;
+    /// Greater for a body that became live later.
+    std::uint64_t rank = 0;
 };
 
 }  // namespace stickworks
