@@ -128,7 +128,8 @@ LayerMask Simulation::UpdateMovers(float deltaTime) {
     movers.clear();
     for (RigidBody* body : bodies) {
         if (body->kinematic) continue;
-        Collider* shape = ShapeOf(body->Object());
+        if (!std::exchange(body->shapeSettled, true)) body->shape = ShapeOf(body->Object());
+        Collider* shape = body->shape;
         Update(body->proxy, RecipeFor(body->Object(), shape, body->mass), deltaTime);
         LoadMotion(*body);
         if (shape) shape->shapesMover = true;
