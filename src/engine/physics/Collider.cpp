@@ -1,8 +1,14 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 namespace stickworks {
+
+void Collider::SetTrigger(bool value) {
+    if (value != trigger && IsLive()) UnsettleBodyShape();
+    trigger = value;
+}
 
 void Collider::SetSurface(float newFriction, float newBounciness) {
     friction = newFriction;
@@ -26,12 +32,18 @@ void Collider::OnEnable() {
     PhysicsWorld& world = GetScene().Service<PhysicsWorld>();
     life = ++world.livesBegun;
     world.colliders.Add(*this);
+    UnsettleBodyShape();
 }
 
 void Collider::OnDisable() {
     GetScene().Service<PhysicsWorld>().colliders.Remove(*this);
     life = 0;
     proxy.reset();
+    UnsettleBodyShape();
+}
+
+void Collider::UnsettleBodyShape() const {
+    if (RigidBody* body = Object().Get<RigidBody>()) body->shapeSettled = false;
 }
 
 Solid BoxCollider::Scaled(const Vector3& scale) const {

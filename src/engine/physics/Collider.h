@@ -39,7 +39,7 @@ struct Solid {
 class Collider : public Attachment {
 public:
     /// A trigger reports what enters it and stops nothing. Rays hit it all the same.
-    void SetTrigger(bool value) { trigger = value; }
+    void SetTrigger(bool value);
     bool IsTrigger() const { return trigger; }
     /// Two surfaces that meet use the mean of their values.
     void SetSurface(float newFriction, float newBounciness);
@@ -58,6 +58,9 @@ protected:
 
 private:
     friend class detail::Simulation;
+
+    /// The body of its object, if any, must choose its shape again.
+    void UnsettleBodyShape() const;
 
     Vector3 center;
     bool trigger = false;

@@ -44,9 +44,12 @@ private:
     friend class RigidBody;
 
     Roster<Collider> colliders;
-    Roster<RigidBody> bodies;
+    /// The live bodies that a step moves or follows, in the order in which they became live: those that are not
+    /// kinematic, and the kinematic ones that a joint has given a proxy. Other kinematic bodies cost a step nothing.
+    std::vector<RigidBody*> bodies;
     Roster<Joint> joints;
     std::uint64_t livesBegun = 0;
+    std::uint64_t bodiesBegun = 0;
     std::unique_ptr<detail::Simulation> simulation;
 };
 

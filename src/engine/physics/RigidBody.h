@@ -38,6 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Collider;
     friend class detail::Simulation;
 
     struct Motion {
@@ -48,6 +49,8 @@ private:
     };
 
     void Halt();
+    /// Puts it on its world's list of the bodies that a step visits, or takes it off.
+    void SetStepped(bool value);
 
     float mass;
     bool kinematic = false;
@@ -56,6 +59,12 @@ private:
     float angularDamping = 0.05f;
     Motion motion;
     std::shared_ptr<detail::Proxy> proxy;
+    /// The collider that shapes it, kept until a collider of its object becomes live, stops being live or turns into
+    /// a trigger or out of one.
+    Collider* shape = nullptr;
+    bool shapeSettled = false;
+    /// Greater for a body that became live later.
+    std::uint64_t rank = 0;
 };
 
 }  // namespace stickworks

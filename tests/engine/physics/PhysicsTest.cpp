@@ -130,6 +130,51 @@ TEST_F(PhysicsTest, ATriggerTellsBothSidesAndStopsNothing) {
     EXPECT_THAT(ball.GetTransform().Position(), IsAt(UP * (1 - 9.81f / 2), 0.05f));
 }
 
+TEST_F(PhysicsTest, ABodyTakesTheShapeOfItsCollidersAsTheyComeGoAndTurnIntoTriggers) {
+    struct Crate {
+        BoxCollider& box;
+        SphereCollider& sensor;
+        RigidBody& body;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Crate&)> before;
+        std::function<void(Crate&)> after;
+        bool lands;
+    };
+    const auto none = [](Crate&) {};
+    const Case cases[] = {
+        {"box left alone", none, none, true},
+        {"box disabled", none, [](Crate& crate) { crate.box.SetEnabled(false); }, false},
+        {"box turned into a trigger", none, [](Crate& crate) { crate.box.SetTrigger(true); }, false},
+        {"box enabled again", [](Crate& crate) { crate.box.SetEnabled(false); },
+         [](Crate& crate) { crate.box.SetEnabled(true); }, true},
+        {"sensor made solid beside a trigger box", [](Crate& crate) { crate.box.SetTrigger(true); },
+         [](Crate& crate) { crate.sensor.SetTrigger(false); }, true},
+        {"kinematic, then let go", [](Crate& crate) { crate.body.SetKinematic(true); },
+         [](Crate& crate) { crate.body.SetKinematic(false); }, true},
+    };
+    Slab("ground", 0);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SceneObject& object = Place("crate", UP);
+        Crate crate{object.Add<BoxCollider>(Vector3(0.5f)), object.Add<SphereCollider>(0.25f), object.Add<RigidBody>()};
+        crate.sensor.SetTrigger(true);
+        test.before(crate);
+        Step();
+        test.after(crate);
+        Step(90);
+        const float height = object.transform.Position().y;
+        if (test.lands) {
+            EXPECT_NEAR(height, 0.25f, 0.02f);
+        } else {
+            EXPECT_LT(height, -1);
+        }
+        object.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, ListenersMayRemoveWhatIsStillToBeAnnounced) {
     BoxCollider& gate = Slab("gate", 0);
     Witness& witness = gate.Object().Add<Witness>();

@@ -44,7 +44,7 @@ void Tell(const Collider& listening, Collider& other) {
 
 }  // namespace
 
-Simulation::Simulation(Roster<Collider>& colliders, Roster<RigidBody>& bodies, Roster<Joint>& joints)
+Simulation::Simulation(Roster<Collider>& colliders, std::vector<RigidBody*>& bodies, Roster<Joint>& joints)
     : colliders(colliders), bodies(bodies), joints(joints), configuration(SmallPools()) {
     collidesWith.fill(LayerMask::All());
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -126,15 +126,16 @@ Proxy::Recipe Simulation::RecipeFor(SceneObject& object, Collider* collider, flo
 LayerMask Simulation::UpdateMovers(float deltaTime) {
     LayerMask reached;
     movers.clear();
-    bodies.ForEach([&](RigidBody& body) {
-        if (body.kinematic) return;
-        Collider* shape = ShapeOf(body.Object());
-        Update(body.proxy, RecipeFor(body.Object(), shape, body.mass), deltaTime);
-        LoadMotion(body);
+    for (RigidBody* body : bodies) {
+        if (body->kinematic) continue;
+        if (!std::exchange(body->shapeSettled, true)) body->shape = ShapeOf(body->Object());
+        Collider* shape = body->shape;
+        Update(body->proxy, RecipeFor(body->Object(), shape, body->mass), deltaTime);
+        LoadMotion(*body);
         if (shape) shape->shapesMover = true;
-        reached = reached | body.proxy->recipe.collidesWith;
-        movers.push_back({&body, DepthOf(body.GetTransform())});
-    });
+        reached = reached | body->proxy->recipe.collidesWith;
+        movers.push_back({body, DepthOf(body->GetTransform())});
+    }
     return reached;
 }
 
@@ -151,12 +152,15 @@ void Simulation::UpdateObstacles(LayerMask layers, float deltaTime) {
 void Simulation::UpdateLinks(float deltaTime) {
     // A kinematic body has no proxy of its own, unless something hangs from it.
     const auto proxyOf = [&](RigidBody& body) -> const std::shared_ptr<Proxy>& {
-        if (body.kinematic && !body.proxy) body.proxy = std::make_shared<Proxy>(world, Proxy::Recipe{&body.Object()});
+        if (body.kinematic && !body.proxy) {
+            body.proxy = std::make_shared<Proxy>(world, Proxy::Recipe{&body.Object()});
+            body.SetStepped(true);
+        }
         return body.proxy;
     };
-    bodies.ForEach([deltaTime](RigidBody& body) {
-        if (body.kinematic && body.proxy) body.proxy->FollowObject(deltaTime);
-    });
+    for (RigidBody* body : bodies) {
+        if (body->kinematic) body->proxy->FollowObject(deltaTime);
+    }
     joints.ForEach([&](Joint& joint) {
         if (!joint.body->IsLive() || !joint.holder.IsLive() || (joint.body->kinematic && joint.holder.kinematic)) {
             return joint.link.reset();

@@ -12,7 +12,7 @@ namespace stickworks::detail {
 /// on layers that they collide with, are ever in that world.
 class Simulation {
 public:
-    Simulation(Roster<Collider>& colliders, Roster<RigidBody>& bodies, Roster<Joint>& joints);
+    Simulation(Roster<Collider>& colliders, std::vector<RigidBody*>& bodies, Roster<Joint>& joints);
 
     void SetCollidesWith(Layer layer, LayerMask others);
     void SetGravity(const Vector3& value);
@@ -60,7 +60,7 @@ private:
     static void Announce(const Contact& contact);
 
     Roster<Collider>& colliders;
-    Roster<RigidBody>& bodies;
+    std::vector<RigidBody*>& bodies;
     Roster<Joint>& joints;
     std::array<LayerMask, 32> collidesWith;
 
