@@ -147,11 +147,14 @@ void PowerGeneratorSystem::MoveCohorts(float deltaTime) {
     // their first step now.
     if (!opening.packets.empty()) {
         std::ranges::sort(opening.packets, std::ranges::greater(), &EnergyEffect::period);
+        opening.shortestPeriod = opening.packets.back().period;
         cohorts.push_back(std::move(opening));
         OpenCohort();
     }
+    bool emptied = false;
     for (Cohort& cohort : cohorts) {
         cohort.timeCount += deltaTime;
+        if (cohort.timeCount < cohort.shortestPeriod) continue;
         while (!cohort.packets.empty() && !(cohort.timeCount < cohort.packets.back().period)) {
             EnergyEffect packet = cohort.packets.back();
             cohort.packets.pop_back();
@@ -161,7 +164,13 @@ void PowerGeneratorSystem::MoveCohorts(float deltaTime) {
                 arrivedEffects.push_back(packet);
             }
         }
+        if (cohort.packets.empty()) {
+            emptied = true;
+        } else {
+            cohort.shortestPeriod = cohort.packets.back().period;
+        }
     }
+    if (!emptied) return;
     std::erase_if(cohorts, [&](Cohort& cohort) {
         if (!cohort.packets.empty()) return false;
         spareLists.push_back(std::move(cohort.packets));

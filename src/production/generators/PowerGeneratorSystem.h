@@ -41,6 +41,9 @@ private:
     /// for the same time. Only the one with the shortest leg needs a look each frame: it is the last.
     struct Cohort {
         float timeCount = 0;
+        /// The period of the last packet, kept beside the clock: a frame that finds none at the end of its leg
+        /// reads the cohorts alone, not one list of packets after another.
+        float shortestPeriod = 0;
         std::vector<EnergyEffect> packets;
     };
 
