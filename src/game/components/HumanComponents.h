@@ -46,6 +46,8 @@ struct WorkerComponent : Component<WorkerComponent> {
     float speed = 1;
     /// Seconds for which the heal effect still shows.
     float healEffectPlayTime = 0;
+    /// Whether the heal effect is switched on, so that a frame need not look at the effect of every human.
+    bool healEffectShown = false;
 
     /// Neither falling nor in a scripted move, so that the player may lift him or drop another on him.
     bool IsSettled() const { return state == State::Stop || state == State::Run; }

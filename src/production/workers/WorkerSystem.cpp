@@ -102,6 +102,7 @@ void WorkerSystem::SetupWorkerComponent(Entity& entity) {
     entity.transform.SetLocalScale(ONE);
     worker->stamina = worker->maxStamina;
     worker->healEffectParticle->Object().SetActive(false);
+    worker->healEffectShown = false;
     // He may have been highlighted when he went back to the pool.
     worker->renderer->materials.resize(1);
     worker->colliderListener->owner = &entity;

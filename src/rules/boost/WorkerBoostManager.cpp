@@ -23,16 +23,21 @@ void Sink(float& value, float rest, float deltaTime) {
 }
 
 void Heal(WorkerComponent& worker) {
-    worker.healEffectParticle->Object().SetActive(true);
+    if (!worker.healEffectShown) {
+        worker.healEffectParticle->Object().SetActive(true);
+        worker.healEffectShown = true;
+    }
     worker.healEffectPlayTime = HEAL_EFFECT_SECONDS;
     if (worker.stamina < worker.maxStamina) worker.stamina += Resources().workerStaminaHealingPower;
 }
 
 void CountDownHealEffect(WorkerComponent& worker, float deltaTime) {
-    SceneObject& effect = worker.healEffectParticle->Object();
-    if (!effect.IsActiveSelf()) return;
+    if (!worker.healEffectShown) return;
     worker.healEffectPlayTime -= deltaTime;
-    if (worker.healEffectPlayTime <= 0) effect.SetActive(false);
+    if (worker.healEffectPlayTime <= 0) {
+        worker.healEffectParticle->Object().SetActive(false);
+        worker.healEffectShown = false;
+    }
 }
 
 }  // namespace
