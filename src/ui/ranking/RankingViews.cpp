@@ -17,6 +17,9 @@ void RankingContent::SetDetails(int rank, const std::string& name, int money) {
 }
 
 void RankingContent::SetRanking(int rank) {
+    // A gain of money moves the player past a few rows at most: the others keep their text.
+    if (rank == shownRank) return;
+    shownRank = rank;
     rankingNumberText->SetText(fmt::format(fmt::runtime(setIntString), rank));
 }
 

@@ -25,6 +25,8 @@ public:
     /// The player's own row.
     bool isPlayer = false;
     std::string setIntString = "{0}";
+    /// The place that the row shows; 0 before the first.
+    int shownRank = 0;
 
     void SetDetails(int rank, const std::string& name, int money);
     void SetRanking(int rank);
