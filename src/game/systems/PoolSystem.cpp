@@ -11,21 +11,23 @@ void PoolSystem::SetupEvents() {
 }
 
 Entity& PoolSystem::OnSpawnEntityFromPool(const Template* template_) {
-    for (Entity* entity : pool[template_]) {
-        if (entity->sceneObject.IsActiveSelf()) continue;
-        entity->sceneObject.SetActive(true);
-        return *entity;
+    for (const Pooled& pooled : pool[template_]) {
+        if (pooled.object->IsActiveSelf()) continue;
+        // A copy: what wakes up with it may spawn too, and so move the list.
+        Entity& entity = *pooled.entity;
+        entity.sceneObject.SetActive(true);
+        return entity;
     }
     Entity& made = GameFunction::DefaultSpawnEntity(template_);
-    pool[template_].push_back(&made);
+    pool[template_].push_back({&made, &made.sceneObject});
     return made;
 }
 
 void PoolSystem::RemoveAllEntity() {
     for (const auto& [template_, entities] : std::exchange(pool.elementList, {})) {
-        for (Entity* entity : entities) {
-            gameEvent->onRemovedEntity(*entity);
-            entity->sceneObject.Destroy();
+        for (const Pooled& pooled : entities) {
+            gameEvent->onRemovedEntity(*pooled.entity);
+            pooled.entity->sceneObject.Destroy();
         }
     }
 }
