@@ -24,7 +24,7 @@ protected:
         const WorkerComponent* rider = Occupant(generator, seat);
         if (!rider || !rider->IsSettled()) return;
         Transform& body = rider->owner->transform;
-        const Vector3 arm = body.InverseTransformPoint(body.Find(rightSole)->Position()) - PEDAL.center;
+        const Vector3 arm = body.InverseTransformPoint(SoleOf(body).Position()) - PEDAL.center;
         const float next = glm::degrees(std::atan2(arm.z, arm.y));
         const float turned = std::remainder(next - std::exchange(angle, next), 360.f);
         GetTransform().SetLocalRotation(Euler(angle, 0, 0));
@@ -32,11 +32,22 @@ protected:
     }
 
 private:
+    /// His skeleton is his for good, so his sole is looked up by its path once for each rider.
+    const Transform& SoleOf(Transform& body) {
+        if (&body != riderBody) {
+            riderBody = &body;
+            riderSole = body.Find(rightSole);
+        }
+        return *riderSole;
+    }
+
     const std::string rightSole = SolePath(1);
     const PowerGeneratorComponent& generator;
     int seat;
     std::array<Transform*, 2> wheels;
     float angle = 0;
+    const Transform* riderBody = nullptr;
+    const Transform* riderSole = nullptr;
 };
 
 Shape BicycleWheel() {
