@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/util/SeriarizableDictionary.h"
 #include "game/components/ECSDefinition.h"
 
@@ -48,6 +50,10 @@ struct WorkerComponent : Component<WorkerComponent> {
     float healEffectPlayTime = 0;
     /// Whether the heal effect is switched on, so that a frame need not look at the effect of every human.
     bool healEffectShown = false;
+    /// What his animator was last given for his stamina and his pace: a human at rest gives it the same each frame,
+    /// and need not reach it for that.
+    std::optional<float> animatedStamina;
+    std::optional<float> animatedSpeed;
 
     /// Neither falling nor in a scripted move, so that the player may lift him or drop another on him.
     bool IsSettled() const { return state == State::Stop || state == State::Run; }

@@ -1,3 +1,6 @@
+#include <bit>
+#include <cstdint>
+
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "framework/ecs/EntityComponent.h"
@@ -16,6 +19,13 @@ namespace {
 constexpr NameId staminaHash = "Stamina";
 constexpr NameId speedHash = "Speed";
 constexpr std::array<NameId, 2> gladAnimHashes{"Glad0", "Glad1"};
+
+/// Leaves the animator alone when it already holds the very value.
+void Animate(Animator& animator, NameId parameter, float value, std::optional<float>& given) {
+    if (given && std::bit_cast<std::uint32_t>(*given) == std::bit_cast<std::uint32_t>(value)) return;
+    given = value;
+    animator.SetFloat(parameter, value);
+}
 
 constexpr float CHEER_FADE_TIME = 0.5f;
 constexpr float CHEER_TURN_TIME = 2;
@@ -47,9 +57,9 @@ Routine HumanBackGeneratorIE(std::vector<WorkerComponent*> workers, float time) 
 
 void WorkerSystem::HumanWork(WorkerComponent& worker, float deltaTime) {
     if (worker.state == State::Effect) return;
-    worker.animator->SetFloat(staminaHash, worker.stamina);
-    worker.animator->SetFloat(speedHash,
-                              worker.speed * worker.baseAnimationSpeed * gameStat->workerAnimationSpeedPower);
+    Animate(*worker.animator, staminaHash, worker.stamina, worker.animatedStamina);
+    Animate(*worker.animator, speedHash, worker.speed * worker.baseAnimationSpeed * gameStat->workerAnimationSpeedPower,
+            worker.animatedSpeed);
 
     PowerGeneratorComponent* generator = worker.targetPowerGenerator;
     if (!generator) return Recover(worker, deltaTime);
