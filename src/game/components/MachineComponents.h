@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct PowerGeneratorComponent : Component<PowerGeneratorComponent> {
     float rotateCount = 0;
     /// Its visible packets in flight.
     int currentChargeLineEffect = 0;
+    /// The play time at which it last sent out a packet that is drawn; none before its first packet.
+    std::optional<float> lastDrawnPacketTime;
 
     /// The record of a class on whatever takes its energy; null when that is something else.
     template <class T>

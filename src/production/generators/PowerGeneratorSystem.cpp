@@ -102,10 +102,12 @@ void PowerGeneratorSystem::SpawnEnergyEffect(PowerGeneratorComponent& generator)
     EnergyEffect packet{
         .generator = &generator, .number = sentPackets++, .speed = 1 + resources.chargeLineEffectSpeedFactor * level};
     packet.StartNextLeg();
-    const auto [last, first] = lastDrawnPacketTimes.try_emplace(&generator, clock);
-    const bool spaced = first || clock - last->second >= DRAWN_PACKET_GAP / packet.speed;
+    std::optional<float>& last = generator.lastDrawnPacketTime;
+    const bool first = !last;
+    if (first) last = clock;
+    const bool spaced = first || clock - *last >= DRAWN_PACKET_GAP / packet.speed;
     if (spaced && generator.currentChargeLineEffect < resources.maxChargeLineEffect) {
-        last->second = clock;
+        last = clock;
         ++generator.currentChargeLineEffect;
         const Template* look = resources.energyLineEffectTemplate;
         packet.entity = &gameFunction->onSpawnEntityFromPool(look);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "game/components/ECSDefinition.h"
@@ -70,8 +69,7 @@ private:
     /// Lists of cohorts that have ended, kept to spare an allocation a frame.
     std::vector<std::vector<EnergyEffect>> spareLists;
     std::uint64_t sentPackets = 0;
-    /// The play time at which each generator last sent out a packet that is drawn.
-    std::unordered_map<const PowerGeneratorComponent*, float> lastDrawnPacketTimes;
+    /// The play time of the run.
     float clock = 0;
     /// Those of the present frame that are at the end of their cable; kept to spare an allocation a frame.
     std::vector<EnergyEffect> arrivedEffects;
