@@ -86,6 +86,10 @@ TEST_F(RankingTest, RivalsOfEqualMoneyKeepTheirOrderAndThePlayerPassesThemOnlyWi
     Bus().onGetMoney(1, {});
     EXPECT_EQ(PlayerPlace(), 1);
     EXPECT_EQ(rivals(), dealt);
+    OpenRanking();
+    EXPECT_EQ(TextOf("playerRankingContent/rankingNumberText"), "1");
+    EXPECT_EQ(TextOf("enemyRankingContent0/rankingNumberText"), "2") << "each rival that he passed is a place down";
+    EXPECT_EQ(TextOf("enemyRankingContent97/rankingNumberText"), "99");
 }
 
 TEST_F(RankingTest, AStoredRankingThatHasLostPlacesOrItsPlayerIsDealtAfresh) {
