@@ -34,8 +34,8 @@ void HumanAddButtonsManager::SetupEvent() {
     gameEvent->onMerged.Add(this, &HumanAddButtonsManager::RenewAllButtonsInteractive);
     gameEvent->onWorkerHoldEnd.Add(&hold, &HoldRepeater::Release);
     gameEvent->onHumanLevelUpgraded.Add(this, &HumanAddButtonsManager::RenewAddHumanButtonsOnUpgrade);
-    Listen(AdMediationManager::Instance().onRewardAdPrepared, this,
-           &HumanAddButtonsManager::SetHumanAdsButtonInteractive);
+    Listen(AdMediationManager::Instance().onRewardAdPrepared,
+           [this] { SetHumanAdsButtonInteractive(HasRoomOnField()); });
     gameEvent->onChangeGameState.Add(&hold, &HoldRepeater::Release);
 }
 
@@ -55,8 +55,9 @@ void HumanAddButtonsManager::SetupButtonListeners() {
 }
 
 void HumanAddButtonsManager::RenewAllButtonsInteractive() {
-    SetHumanButtonInteractive();
-    SetHumanAdsButtonInteractive();
+    const bool hasRoom = HasRoomOnField();
+    SetHumanButtonInteractive(hasRoom);
+    SetHumanAdsButtonInteractive(hasRoom);
 }
 
 void HumanAddButtonsManager::OnUpdate(float deltaTime) {
@@ -69,9 +70,8 @@ bool HumanAddButtonsManager::HasRoomOnField() const {
     return entityManager->Count<HumanComponentGroup>(isFree) < Resources().maxHumanInField;
 }
 
-void HumanAddButtonsManager::SetHumanButtonInteractive() {
+void HumanAddButtonsManager::SetHumanButtonInteractive(bool hasRoom) {
     HumanAddButton& view = *mainGameCanvasItems->humanAddButton;
-    const bool hasRoom = HasRoomOnField();
     view.maxText->Object().SetActive(!hasRoom);
     view.RenewButtonInteractable(hasRoom && CanAfford(gameStat->money, gameStat->upgradeStatus_AddHuman.require));
 }
@@ -95,11 +95,10 @@ void HumanAddButtonsManager::HumanAddButtonHold(float deltaTime) {
     gameEvent->onHumanAddButtonPushed();
 }
 
-void HumanAddButtonsManager::SetHumanAdsButtonInteractive() {
+void HumanAddButtonsManager::SetHumanAdsButtonInteractive(bool hasRoom) {
     HumanAdsAddButton& view = *mainGameCanvasItems->humanAdsAddButton;
-    const bool underMax = HasRoomOnField();
-    view.SetHumanMaxState(underMax);
-    if (!underMax) return;
+    view.SetHumanMaxState(hasRoom);
+    if (!hasRoom) return;
 
     const bool usable = AdMediationManager::Instance().IsRewardedAdReady() && !view.IsForced();
     if (!usable) view.timeSlider->SetValue(0);

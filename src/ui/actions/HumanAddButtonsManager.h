@@ -26,12 +26,13 @@ public:
 private:
     bool HasRoomOnField() const;
 
-    void SetHumanButtonInteractive();
+    /// Both buttons ask whether the field has room, which counts the humans: they are told.
+    void SetHumanButtonInteractive(bool hasRoom);
     void RenewAddHumanButtonText();
     void RenewAddHumanButtonsOnUpgrade(HumanLevelUpgradeType type);
     void HumanAddButtonHold(float deltaTime);
 
-    void SetHumanAdsButtonInteractive();
+    void SetHumanAdsButtonInteractive(bool hasRoom);
     void SetHumanAdsButtonInfo(float deltaTime);
     const MergeAbleCharacterType* ChangeAdsHumans() const;
     void Offer(const MergeAbleCharacterType* type);
