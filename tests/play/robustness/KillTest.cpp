@@ -12,6 +12,10 @@
 namespace stickworks {
 namespace {
 
+/// How the child begins a line: the humans after an action, or as they changed in a frame while one went on.
+constexpr char ACTION_OVER = '=';
+constexpr char CHANGED = '~';
+
 /// What a played game held after an action, or after its next start.
 struct Moment {
     int loop = 0;
@@ -72,6 +76,10 @@ bool OneActionApart(const Moment& before, const Moment& after) {
 
 /// The game played at random in a process of its own, which is killed without warning at a random moment, and started
 /// again on the same folder, over and over. Each start has to load all that was saved before the action in hand.
+///
+/// The game goes on while an action lasts: a held button repeats, and humans come and are merged during a wait. So an
+/// action can change the humans more than once, and each change is saved as it comes. A start may load any of the
+/// states that the game showed from the end of the last whole action on, or one action beyond one of them.
 class KillTest : public WorkshopTest {
 protected:
     void KillAndRestart(int rounds, std::uint64_t seed) {
@@ -79,13 +87,14 @@ protected:
         std::mt19937_64 random(seed);
         for (int round = 0; round < rounds; ++round) {
             const double lifetime = std::uniform_real_distribution(0.05, 0.8)(random);
-            const std::optional<std::string> reported = PlayUntilKilled(random(), lifetime);
+            const std::vector<std::string> shown = PlayUntilKilled(random(), lifetime);
             Play();
             const Moment loaded{Stat().loopCount, HumanStates()};
-            if (reported) {
-                const Moment before = Parse(*reported);
-                ASSERT_TRUE(OneActionApart(before, loaded)) << "After round " << round << " the game was\n  "
-                                                            << *reported << "\nand started as\n  " << Describe(loaded);
+            if (!shown.empty()) {
+                const auto isNear = [&](const std::string& line) { return OneActionApart(Parse(line), loaded); };
+                ASSERT_TRUE(std::ranges::any_of(shown, isNear))
+                    << "After round " << round << " the game was\n  "
+                    << fmt::format("{}", fmt::join(shown, "\n  then ")) << "\nand started as\n  " << Describe(loaded);
             }
             EXPECT_GE(Stat().money, 0);
             Kill();
@@ -94,9 +103,9 @@ protected:
     }
 
 private:
-    /// Plays in a child process that is killed after so many seconds of real time. Answers what it reported after its
-    /// last action, if it was loaded by then.
-    std::optional<std::string> PlayUntilKilled(std::uint64_t seed, double lifetime) {
+    /// Plays in a child process that is killed after so many seconds of real time. Answers the humans that it reported
+    /// after its last whole action and then as they changed, or nothing if it did not finish an action once loaded.
+    std::vector<std::string> PlayUntilKilled(std::uint64_t seed, double lifetime) {
         int ends[2];
         if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category());
         const pid_t child = fork();
@@ -119,10 +128,14 @@ private:
         close(ends[0]);
 
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game ended by itself: " << received;
-        const std::size_t end = received.rfind('\n');
-        if (end == std::string::npos || end == 0) return std::nullopt;
-        const std::size_t start = received.rfind('\n', end - 1);
-        return received.substr(start == std::string::npos ? 0 : start + 1, end - start - 1);
+        // A line that the kill cut short is left out.
+        std::vector<std::string> shown;
+        std::istringstream lines(received.substr(0, received.rfind('\n') + 1));
+        for (std::string line; std::getline(lines, line) && !line.empty();) {
+            if (line[0] == ACTION_OVER) shown.clear();
+            if (line[0] == ACTION_OVER || (line[0] == CHANGED && !shown.empty())) shown.push_back(line.substr(1));
+        }
+        return shown;
     }
 
     /// False at the end of the stream.
@@ -133,15 +146,31 @@ private:
         return count > 0;
     }
 
-    /// In the child: plays until it is killed, and writes down the humans after each action once the game has loaded.
+    /// In the child: plays until it is killed, and writes down the humans after each action once the game has loaded,
+    /// and from then on after every frame that changed them.
     [[noreturn]] void PlayAndReport(int to, std::uint64_t seed) {
         Log::SetPrintedLevel(Log::Level::Error);
         try {
             Playtest child(options);
-            Monkey(child, std::numeric_limits<double>::infinity(), seed, [&] {
+            std::string reported;
+            bool framesWatched = false;
+            const auto report = [&](char kind) {
                 if (!LoadedRun()) return;
-                const std::string line = Describe({Stat().loopCount, HumanStates()}) + "\n";
+                const std::string humans = Describe({Stat().loopCount, HumanStates()});
+                if (kind == CHANGED && humans == reported) return;
+                reported = humans;
+                const std::string line = kind + humans + "\n";
                 if (write(to, line.data(), line.size()) < 0) _exit(EXIT_FAILURE);
+            };
+            Monkey(child, std::numeric_limits<double>::infinity(), seed, [&] {
+                report(ACTION_OVER);
+                // The monkey watches every frame from its start on; the frames are watched here too once it has.
+                if (!std::exchange(framesWatched, true)) {
+                    child.afterStep = [&, watch = std::move(child.afterStep)] {
+                        if (watch) watch();
+                        report(CHANGED);
+                    };
+                }
             });
         } catch (const std::exception& fault) {
             const std::string line = fmt::format("fault: {}\n", fault.what());
