@@ -1,8 +1,36 @@
 #include "engine/render/MeshBuffers.h"
 
-namespace stickworks {
+#include <map>
 
-MeshBuffers::MeshBuffers(const Mesh& mesh, const gl::Buffer& instances)
+namespace stickworks {
+namespace {
+
+/// What places a vertex: where it is in the mesh, its bones and the share of the second.
+using Place = std::tuple<float, float, float, std::uint8_t, std::uint8_t, float>;
+
+/// The vertices of a mesh with those of the same place made one, and its indices to them. A mesh is split where its
+/// paint or normals change, which a vertex program runs for all the same.
+std::pair<std::vector<Vertex>, std::vector<std::uint32_t>> Merged(const Mesh& mesh) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> merged(mesh.vertices.size());
+    std::map<Place, std::uint32_t> places;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vertex& vertex = mesh.vertices[i];
+        const Place at{vertex.position.x, vertex.position.y, vertex.position.z,
+                       vertex.bones[0],   vertex.bones[1],   vertex.boneBlend};
+        const auto [place, isNew] = places.try_emplace(at, static_cast<std::uint32_t>(vertices.size()));
+        if (isNew) vertices.push_back(vertex);
+        merged[i] = place->second;
+    }
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    for (const std::uint32_t index : mesh.indices) indices.push_back(merged[index]);
+    return {std::move(vertices), std::move(indices)};
+}
+
+}  // namespace
+
+MeshBuffers::MeshBuffers(const Mesh& mesh, const gl::Buffer& instances, Use use)
     : indexCount(static_cast<GLsizei>(mesh.indices.size())) {
     layout.Feed(vertices, sizeof(Vertex),
                 {{0, 3, offsetof(Vertex, position)},
@@ -20,6 +48,12 @@ MeshBuffers::MeshBuffers(const Mesh& mesh, const gl::Buffer& instances)
                  {11, 4, offsetof(Instance, numbers)},
                  {12, 1, offsetof(Instance, firstBone)}},
                 gl::VertexArray::Per::Instance);
+    if (use == Use::Place) {
+        const auto [placed, placedIndices] = Merged(mesh);
+        vertices.Upload(placed, GL_STATIC_DRAW);
+        indices.Upload(placedIndices, GL_STATIC_DRAW);
+        return;
+    }
     vertices.Upload(mesh.vertices, GL_STATIC_DRAW);
     indices.Upload(mesh.indices, GL_STATIC_DRAW);
 }

@@ -20,8 +20,15 @@ struct Instance {
 /// A mesh on the GPU, laid out for World.glsl.
 class MeshBuffers {
 public:
+    /// What a pass needs of the vertices.
+    enum class Use {
+        All,
+        /// Their place alone, as for a shadow map: vertices that differ only in their paint, normal or uv are one.
+        Place,
+    };
+
     /// The buffer of instances is shared by all meshes and outlives them.
-    MeshBuffers(const Mesh& mesh, const gl::Buffer& instances);
+    MeshBuffers(const Mesh& mesh, const gl::Buffer& instances, Use use = Use::All);
 
     /// Draws the first so many instances of that buffer.
     void Draw(int instanceCount) const;

@@ -87,6 +87,7 @@ ScenePainter::ScenePainter(const std::filesystem::path& shaderFolder, DrawStats&
 void ScenePainter::BeginFrame(double engineTime) {
     time = static_cast<float>(std::fmod(engineTime, TIME_PERIOD));
     meshes.Sweep();
+    outlines.Sweep();
     // Those of passes that the last frame no longer had.
     keptShadows.resize(std::exchange(passes, 0));
 }
@@ -177,7 +178,11 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
         const Mesh& mesh = *batch.key.mesh;
         const int count = static_cast<int>(batch.instances.size());
         instances.Upload(batch.instances);
-        meshes.Get(*batch.mesh, mesh, instances).Draw(count);
+        // A shadow that a material leaves as the mesh's own is the same drawn from the mesh's places alone.
+        const bool placesOnly = output == Output::Shadow && !batch.shader->AltersShape();
+        (placesOnly ? outlines.Get(*batch.mesh, mesh, instances, MeshBuffers::Use::Place)
+                    : meshes.Get(*batch.mesh, mesh, instances))
+            .Draw(count);
         stats.CountDraw(count * static_cast<int>(mesh.indices.size() / 3));
     }
     glBindVertexArray(0);

@@ -39,6 +39,8 @@ private:
     Batcher batcher;
     gl::Buffer instances;
     GpuCache<Mesh, MeshBuffers> meshes;
+    /// The same meshes for the shadow pass, which needs only where their vertices are.
+    GpuCache<Mesh, MeshBuffers> outlines;
     BoneTexture bones;
     /// That of the pass being drawn, the still casters' copied in and the others drawn over them.
     gl::Framebuffer shadowMap;

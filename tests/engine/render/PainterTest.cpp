@@ -186,6 +186,35 @@ TEST_F(PainterTest, ACrowdIsOneDrawInWhichEachBendsWithItsOwnBones) {
     EXPECT_EQ(painter.Stats().drawCalls, 1);
 }
 
+TEST_F(PainterTest, AMeshSplitWhereItsNormalsAndUvChangeCastsTheShadowOfTheWhole) {
+    // Each triangle of the tile with corners of its own, as a mesh has them where its faces meet at an edge.
+    std::vector<Vertex> corners;
+    for (const std::uint32_t index : tile->indices) {
+        Vertex corner = tile->vertices[index];
+        corner.normal = corners.size() < 3 ? UP : glm::normalize(Vector3(1, 1, 0));
+        corner.uv = Vector2(static_cast<float>(corners.size()));
+        corners.push_back(corner);
+    }
+    const MeshRef split = std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5});
+    Put({}, sand, 30);
+    std::vector<Picture> pictures;
+    for (const MeshRef& mesh : {tile, split}) {
+        auto& figure = Put<SkinnedRenderer>(UP * 3.f, Flat(RED));
+        figure.mesh = mesh;
+        Transform& arm = figure.Object().AddChild("Arm").transform;
+        figure.Bind({&figure.GetTransform(), &arm});
+        arm.SetLocalPosition(RIGHT * 2.f);
+        Draw();
+        pictures.push_back(picture);
+        figure.Object().Destroy();
+        Step();
+    }
+
+    const Transform& eye = camera.GetTransform();
+    EXPECT_LT(At(RIGHT * 2.f + eye.Right() * 2.f + eye.Up() * Vector3(1, 0, 1)).r, SAND.r * 0.8f);
+    EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
+}
+
 TEST_F(PainterTest, ACoarserCopyStandsInWhereTheScreenCannotShowTheDetailAndTheCoarsestCastsTheShadow) {
     // The tile drawn over itself so many times, which shows the same.
     const auto layered = [&](int layers, std::vector<LowDetail> lowDetails = {}) {
