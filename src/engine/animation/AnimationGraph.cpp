@@ -35,10 +35,10 @@ std::vector<std::size_t> AnimationGraph::Wire(const AnimationClip& clip) {
     std::vector<std::size_t> wires;
     for (const Track& track : clip.Tracks()) {
         const auto found = std::ranges::find_if(targets, [&track](const Target& target) {
-            return target.path == track.path && target.channel.name == track.channel.name;
+            return target.path == track.Path() && target.channel.name == track.GetChannel().name;
         });
         wires.push_back(static_cast<std::size_t>(found - targets.begin()));
-        if (found == targets.end()) targets.push_back({track.path, track.channel});
+        if (found == targets.end()) targets.push_back({track.Path(), track.GetChannel()});
     }
     return wires;
 }

@@ -229,7 +229,7 @@ void Animator::MixClips() {
         for (std::size_t i = 0; i < wires.size(); ++i) {
             const Track& track = clip.Tracks()[i];
             Vector4& value = slots[wires[i]].value;
-            value = weight < 1 ? track.channel.Mix(value, track.Evaluate(time), weight) : track.Evaluate(time);
+            value = weight < 1 ? track.GetChannel().Mix(value, track.Evaluate(time), weight) : track.Evaluate(time);
         }
     };
 
