@@ -15,6 +15,12 @@ AnimationGraph::AnimationGraph(std::vector<AnimationState> stateList, std::vecto
         Wiring& wiring = wirings.emplace_back(1, Wire(state.clip));
         for (const AnimationBlend& blend : state.blends) wiring.push_back(Wire(blend.clip));
     }
+    for (const Wiring& wiring : wirings) {
+        std::vector<std::size_t>& left = leftAlone.emplace_back();
+        for (std::size_t target = 0; target < targets.size(); ++target) {
+            if (std::ranges::find(wiring.front(), target) == wiring.front().end()) left.push_back(target);
+        }
+    }
     for (const AnimationTransition& transition : transitions) {
         if (!FindState(transition.from) || !FindState(transition.to)) {
             throw FatalError(

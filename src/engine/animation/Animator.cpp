@@ -172,6 +172,7 @@ void Animator::FindTargets() {
         if (!found) Log::Error("[Animator] \"{}\" has no \"{}\" to animate.", Object().name, target.path);
         slots.push_back({found ? &found->Object() : nullptr});
     }
+    returns.resize(slots.size());
 }
 
 void Animator::TakeOverTargets() {
@@ -183,8 +184,9 @@ void Animator::TakeOverTargets() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
         if (!slot.object || !(slot.keyed || slot.held)) continue;
-        slot.fadeFrom = graph->Targets()[i].channel.read(*slot.object);
-        if (!std::exchange(slot.held, true)) slot.found = slot.fadeFrom;
+        Return& back = returns[i];
+        back.fadeFrom = graph->Targets()[i].channel.read(*slot.object);
+        if (!std::exchange(slot.held, true)) back.found = back.fadeFrom;
     }
 }
 
@@ -233,7 +235,8 @@ void Animator::MixClips() {
         }
     };
 
-    for (Slot& slot : slots) slot.value = slot.found;
+    // The state's clip sets what it keys; the rest starts from where it was found.
+    for (const std::size_t target : graph->LeftAloneIn(state)) slots[target].value = returns[target].found;
     mix(playing.clip, wiring.front(), plays, 1);
     // By now the bones are in: their lists of children can be on their way while the blends are mixed.
     for (const Slot& slot : slots) {
@@ -253,7 +256,7 @@ void Animator::WritePose() {
         Slot& slot = slots[i];
         if (!slot.held) continue;
         const Channel& channel = graph->Targets()[i].channel;
-        channel.Write(*slot.object, fading ? channel.Mix(slot.fadeFrom, slot.value, faded) : slot.value);
+        channel.Write(*slot.object, fading ? channel.Mix(returns[i].fadeFrom, slot.value, faded) : slot.value);
         slot.held = slot.keyed || fading;
     }
 }
@@ -269,7 +272,7 @@ void Animator::LetGo() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
         if (!slot.held || slot.keyed) continue;
-        graph->Targets()[i].channel.Write(*slot.object, slot.found);
+        graph->Targets()[i].channel.Write(*slot.object, returns[i].found);
         slot.held = false;
     }
 }
