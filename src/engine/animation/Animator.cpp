@@ -119,7 +119,7 @@ void Animator::StepAll(Scene& scene, float deltaTime) {
     std::vector<Frustum>& views = scene.Service<Views>().frustums;
     views.clear();
     scene.Live<Camera>().ForEach([&](const Camera& camera) { views.emplace_back(camera.WorldToClip()); });
-    scene.Live<Animator>().ForEach([&](Animator& animator) { animator.Step(deltaTime, views); });
+    scene.Live<Animator>().ForEachFetchingAhead([&](Animator& animator) { animator.Step(deltaTime, views); });
 }
 
 void Animator::Step(float deltaTime, const std::vector<Frustum>& views) {
