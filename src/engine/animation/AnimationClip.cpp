@@ -46,7 +46,8 @@ int AnimationClip::MarksBetween(double from, double to) const {
 
 void AnimationClip::Sample(Transform& root, float time) const {
     for (const Track& track : tracks) {
-        if (Transform* target = root.Find(track.path)) track.channel.Write(target->Object(), track.Evaluate(time));
+        if (Transform* target = root.Find(track.Path()))
+            track.GetChannel().Write(target->Object(), track.Evaluate(time));
     }
 }
 

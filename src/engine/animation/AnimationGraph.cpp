@@ -15,6 +15,12 @@ AnimationGraph::AnimationGraph(std::vector<AnimationState> stateList, std::vecto
         Wiring& wiring = wirings.emplace_back(1, Wire(state.clip));
         for (const AnimationBlend& blend : state.blends) wiring.push_back(Wire(blend.clip));
     }
+    for (const Wiring& wiring : wirings) {
+        std::vector<std::size_t>& left = leftAlone.emplace_back();
+        for (std::size_t target = 0; target < targets.size(); ++target) {
+            if (std::ranges::find(wiring.front(), target) == wiring.front().end()) left.push_back(target);
+        }
+    }
     for (const AnimationTransition& transition : transitions) {
         if (!FindState(transition.from) || !FindState(transition.to)) {
             throw FatalError(
@@ -35,10 +41,10 @@ std::vector<std::size_t> AnimationGraph::Wire(const AnimationClip& clip) {
     std::vector<std::size_t> wires;
     for (const Track& track : clip.Tracks()) {
         const auto found = std::ranges::find_if(targets, [&track](const Target& target) {
-            return target.path == track.path && target.channel.name == track.channel.name;
+            return target.path == track.Path() && target.channel.name == track.GetChannel().name;
         });
         wires.push_back(static_cast<std::size_t>(found - targets.begin()));
-        if (found == targets.end()) targets.push_back({track.path, track.channel});
+        if (found == targets.end()) targets.push_back({track.Path(), track.GetChannel()});
     }
     return wires;
 }

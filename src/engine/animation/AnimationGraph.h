@@ -75,6 +75,8 @@ public:
     const AnimationParameters& Parameters() const { return parameters; }
     const std::vector<Target>& Targets() const { return targets; }
     const Wiring& WiringOf(std::size_t state) const { return wirings[state]; }
+    /// The targets that the clip of a state does not key, whether its blends do or not.
+    const std::vector<std::size_t>& LeftAloneIn(std::size_t state) const { return leftAlone[state]; }
     NameId NameOf(std::size_t state) const { return names[state]; }
     std::optional<std::size_t> FindState(NameId name) const;
 
@@ -87,6 +89,7 @@ private:
     std::vector<NameId> names;
     std::vector<Target> targets;
     std::vector<Wiring> wirings;
+    std::vector<std::vector<std::size_t>> leftAlone;
 };
 
 using AnimationGraphRef = std::shared_ptr<const AnimationGraph>;

@@ -119,7 +119,7 @@ void Animator::StepAll(Scene& scene, float deltaTime) {
     std::vector<Frustum>& views = scene.Service<Views>().frustums;
     views.clear();
     scene.Live<Camera>().ForEach([&](const Camera& camera) { views.emplace_back(camera.WorldToClip()); });
-    scene.Live<Animator>().ForEach([&](Animator& animator) { animator.Step(deltaTime, views); });
+    scene.Live<Animator>().ForEachFetchingAhead([&](Animator& animator) { animator.Step(deltaTime, views); });
 }
 
 void Animator::Step(float deltaTime, const std::vector<Frustum>& views) {
@@ -172,6 +172,7 @@ void Animator::FindTargets() {
         if (!found) Log::Error("[Animator] \"{}\" has no \"{}\" to animate.", Object().name, target.path);
         slots.push_back({found ? &found->Object() : nullptr});
     }
+    returns.resize(slots.size());
 }
 
 void Animator::TakeOverTargets() {
@@ -183,8 +184,9 @@ void Animator::TakeOverTargets() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
         if (!slot.object || !(slot.keyed || slot.held)) continue;
-        slot.fadeFrom = graph->Targets()[i].channel.read(*slot.object);
-        if (!std::exchange(slot.held, true)) slot.found = slot.fadeFrom;
+        Return& back = returns[i];
+        back.fadeFrom = graph->Targets()[i].channel.read(*slot.object);
+        if (!std::exchange(slot.held, true)) back.found = back.fadeFrom;
     }
 }
 
@@ -229,11 +231,12 @@ void Animator::MixClips() {
         for (std::size_t i = 0; i < wires.size(); ++i) {
             const Track& track = clip.Tracks()[i];
             Vector4& value = slots[wires[i]].value;
-            value = weight < 1 ? track.channel.Mix(value, track.Evaluate(time), weight) : track.Evaluate(time);
+            value = weight < 1 ? track.GetChannel().Mix(value, track.Evaluate(time), weight) : track.Evaluate(time);
         }
     };
 
-    for (Slot& slot : slots) slot.value = slot.found;
+    // The state's clip sets what it keys; the rest starts from where it was found.
+    for (const std::size_t target : graph->LeftAloneIn(state)) slots[target].value = returns[target].found;
     mix(playing.clip, wiring.front(), plays, 1);
     // By now the bones are in: their lists of children can be on their way while the blends are mixed.
     for (const Slot& slot : slots) {
@@ -253,7 +256,7 @@ void Animator::WritePose() {
         Slot& slot = slots[i];
         if (!slot.held) continue;
         const Channel& channel = graph->Targets()[i].channel;
-        channel.Write(*slot.object, fading ? channel.Mix(slot.fadeFrom, slot.value, faded) : slot.value);
+        channel.Write(*slot.object, fading ? channel.Mix(returns[i].fadeFrom, slot.value, faded) : slot.value);
         slot.held = slot.keyed || fading;
     }
 }
@@ -269,7 +272,7 @@ void Animator::LetGo() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
         if (!slot.held || slot.keyed) continue;
-        graph->Targets()[i].channel.Write(*slot.object, slot.found);
+        graph->Targets()[i].channel.Write(*slot.object, returns[i].found);
         slot.held = false;
     }
 }

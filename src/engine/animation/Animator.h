@@ -66,16 +66,20 @@ protected:
     void OnDisable() override;
 
 private:
-    /// One of the graph's targets in this animator's tree.
+    /// One of the graph's targets in this animator's tree, as every frame of its pose reads it.
     struct Slot {
         /// Null when the tree lacks it.
         SceneObject* object = nullptr;
-        /// The animator writes it: the present state keys it, or it is on its way back to `found`.
+        /// The animator writes it: the present state keys it, or it is on its way back to where it was found.
         bool held = false;
         bool keyed = false;
+        Vector4 value;
+    };
+
+    /// What a slot goes back to, and what it fades from: kept apart from the slots, since a frame seldom needs it.
+    struct Return {
         Vector4 found;
         Vector4 fadeFrom;
-        Vector4 value;
     };
 
     std::optional<std::size_t> Request(NameId name);
@@ -99,6 +103,8 @@ private:
     std::shared_ptr<const AnimationGraph> graph;
     AnimationParameters parameters;
     std::vector<Slot> slots;
+    /// One for each slot.
+    std::vector<Return> returns;
     /// Where it starts a staggered state.
     float stagger = 0;
     /// How far its renderers reach from its object, in its own units; measured in its first frame that may wait, and

@@ -5,9 +5,11 @@
 namespace stickworks {
 
 Track::Track(std::string path, Channel channel, Keyframes keyframes, Ease ease, Unit unit)
-    : path(std::move(path)), channel(std::move(channel)), keys(std::move(keyframes)), ease(ease), unit(unit) {
+    : keys(std::move(keyframes)), ease(ease), unit(unit), path(std::move(path)), channel(std::move(channel)) {
     assert(!keys.empty() && std::ranges::is_sorted(keys, {}, &Keyframe::time));
-    const float span = keys.back().time - keys.front().time;
+    firstTime = keys.front().time;
+    lastTime = keys.back().time;
+    const float span = lastTime - firstTime;
     if (span > 0) keysPerSecond = static_cast<float>(keys.size() - 1) / span;
 
     if (this->channel.kind != Channel::Kind::Rotation || unit != Unit::Plain) return;
@@ -22,11 +24,11 @@ Vector4 Track::Evaluate(float time) const {
 }
 
 Vector4 Track::Interpolate(float time) const {
-    if (time >= keys.back().time) return keys.back().value;
-    if (time <= keys.front().time) return keys.front().value;
+    if (time >= lastTime) return keys.back().value;
+    if (time <= firstTime) return keys.front().value;
 
     // The guess is right at once where the keys are evenly spaced, as those of long tracks are.
-    std::size_t key = std::min(static_cast<std::size_t>((time - keys.front().time) * keysPerSecond), keys.size() - 2);
+    std::size_t key = std::min(static_cast<std::size_t>((time - firstTime) * keysPerSecond), keys.size() - 2);
     while (keys[key].time > time) --key;
     while (keys[key + 1].time <= time) ++key;
 

@@ -29,7 +29,7 @@ struct Keyframe {
 using Keyframes = std::vector<Keyframe>;
 
 /// One channel of one object over time. It holds its first value before the first key and its last after the last.
-class Track {
+class alignas(64) Track {
 public:
     /// What the numbers of the keys are: the channel's own, or Euler angles, which may run through many turns.
     enum class Unit { Plain, Degrees };
@@ -37,8 +37,8 @@ public:
     Track(std::string path, Channel channel, Keyframes keyframes, Ease ease, Unit unit = Unit::Plain);
 
     /// From the animated object; empty for that object itself.
-    std::string path;
-    Channel channel;
+    const std::string& Path() const { return path; }
+    const Channel& GetChannel() const { return channel; }
 
     Vector4 Evaluate(float time) const;
 
@@ -46,10 +46,16 @@ private:
     Vector4 Interpolate(float time) const;
     Vector4 SlopeAt(std::size_t key) const;
 
+    // What a frame reads comes first, together: the tracks of every figure in view are read each frame, mostly from
+    // cold memory, and the times of the end keys spare it the two lines of keys that hold them.
     Keyframes keys;
+    float firstTime;
+    float lastTime;
+    float keysPerSecond = 0;
     Ease ease;
     Unit unit;
-    float keysPerSecond = 0;
+    std::string path;
+    Channel channel;
 };
 
 }  // namespace stickworks

@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/Simulation.h"
 
 namespace stickworks {
 
@@ -32,14 +33,32 @@ void Collider::OnEnable() {
     PhysicsWorld& world = GetScene().Service<PhysicsWorld>();
     life = ++world.livesBegun;
     world.colliders.Add(*this);
+    // The newest, so it goes last.
+    world.layerColliders[LayerIndex(Object().layer)].push_back(this);
     UnsettleBodyShape();
 }
 
 void Collider::OnDisable() {
-    GetScene().Service<PhysicsWorld>().colliders.Remove(*this);
+    PhysicsWorld& world = GetScene().Service<PhysicsWorld>();
+    world.colliders.Remove(*this);
+    Unlist(world.layerColliders[LayerIndex(Object().layer)]);
     life = 0;
     proxy.reset();
     UnsettleBodyShape();
+}
+
+void Collider::OnLayerChanged(Layer before) {
+    if (!IsLive()) return;
+    PhysicsWorld& world = GetScene().Service<PhysicsWorld>();
+    Unlist(world.layerColliders[LayerIndex(before)]);
+    std::vector<Collider*>& list = world.layerColliders[LayerIndex(Object().layer)];
+    list.insert(std::ranges::upper_bound(list, life, {}, &Collider::life), this);
+    if (proxy) world.simulation->Follow(Object().layer);
+}
+
+void Collider::Unlist(std::vector<Collider*>& list) const {
+    const auto place = std::ranges::lower_bound(list, life, {}, &Collider::life);
+    if (place != list.end() && *place == this) list.erase(place);
 }
 
 void Collider::UnsettleBodyShape() const {

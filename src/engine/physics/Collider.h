@@ -53,6 +53,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged(Layer before) override;
     /// The shape at a scale that is not negative, without its centre.
     virtual Solid Scaled(const Vector3& scale) const = 0;
 
@@ -61,6 +62,8 @@ private:
 
     /// The body of its object, if any, must choose its shape again.
     void UnsettleBodyShape() const;
+    /// Takes it off a list of its world's colliders of one layer.
+    void Unlist(std::vector<Collider*>& list) const;
 
     Vector3 center;
     bool trigger = false;

@@ -5,7 +5,7 @@
 
 namespace stickworks {
 
-PhysicsWorld::PhysicsWorld() : simulation(std::make_unique<detail::Simulation>(colliders, bodies, joints)) {}
+PhysicsWorld::PhysicsWorld() : simulation(std::make_unique<detail::Simulation>(layerColliders, bodies, joints)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -44,6 +45,9 @@ private:
     friend class RigidBody;
 
     Roster<Collider> colliders;
+    /// The live colliders of each layer, in the order in which they became live: a step visits only the layers that
+    /// its movers can meet.
+    std::array<std::vector<Collider*>, 32> layerColliders;
     /// The live bodies that a step moves or follows, in the order in which they became live: those that are not
     /// kinematic, and the kinematic ones that a joint has given a proxy. Other kinematic bodies cost a step nothing.
     std::vector<RigidBody*> bodies;

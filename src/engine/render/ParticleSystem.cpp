@@ -69,7 +69,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::StepAll(Scene& scene, float deltaTime) {
     Random& random = scene.Service<ParticleDice>().random;
-    scene.Live<ParticleSystem>().ForEach([&](ParticleSystem& system) {
+    scene.Live<ParticleSystem>().ForEachFetchingAhead([&](ParticleSystem& system) {
         if (system.playing) system.Emit(deltaTime, random);
         if (!system.particles.empty()) system.Move(deltaTime);
     });

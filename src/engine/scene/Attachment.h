@@ -36,6 +36,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnParentChanged(Keep /*kept*/) {}
+    /// After its object's layer has changed.
+    virtual void OnLayerChanged(Layer /*before*/) {}
     /// After the last OnDisable, if it was created. Everything that is destroyed along with it still exists.
     virtual void OnDestroy() {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -7,6 +8,10 @@ namespace stickworks {
 
 /// Sorts objects for cameras, ray casts and collisions. The game names its layers, 1 to 31.
 enum class Layer : std::uint8_t { Default };
+
+constexpr std::size_t LayerIndex(Layer layer) {
+    return static_cast<std::size_t>(layer);
+}
 
 class LayerMask {
 public:

@@ -28,9 +28,26 @@ public:
         --walks;
     }
 
+    /// The same, for long walks over members that are seldom in the cache: each member is asked of the memory a few
+    /// visits ahead of its own.
+    void ForEachFetchingAhead(auto&& visit) {
+        constexpr std::size_t AHEAD = 2;
+        ++walks;
+        for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+            if (i + AHEAD < count && members[i + AHEAD]) Prefetch(*members[i + AHEAD]);
+            if (members[i]) visit(*members[i]);
+        }
+        --walks;
+    }
+
     std::size_t Count() const { return places.size(); }
 
 private:
+    static void Prefetch(const T& member) {
+        const char* const first = reinterpret_cast<const char*>(&member);
+        for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(first + line);
+    }
+
     void CloseGaps() {
         std::erase(members, nullptr);
         for (std::size_t i = 0; i < members.size(); ++i) places[members[i]] = i;

@@ -4,6 +4,11 @@
 
 namespace stickworks {
 
+ObjectLayer& ObjectLayer::operator=(Layer layer) {
+    if (const Layer before = std::exchange(value, layer); before != layer && object) object->OnLayerChanged(before);
+    return *this;
+}
+
 SceneObject& SceneObject::AddChild(std::string childName) {
     SceneObject& child = scene.CreateObject(std::move(childName));
     child.layer = layer;
@@ -42,6 +47,10 @@ Attachment& SceneObject::Attach(std::unique_ptr<Attachment> attachment) {
 void SceneObject::OnParentChanged(Keep kept) {
     for (std::size_t i = 0; i < attachments.size(); ++i) attachments[i]->OnParentChanged(kept);
     RefreshActive();
+}
+
+void SceneObject::OnLayerChanged(Layer before) {
+    for (std::size_t i = 0; i < attachments.size(); ++i) attachments[i]->OnLayerChanged(before);
 }
 
 void SceneObject::RefreshActive() {

@@ -10,13 +10,29 @@
 
 namespace stickworks {
 
+/// The layer of an object, which tells the object's attachments when it changes: `object.layer = Layers::HUMAN`. A
+/// copy is only a value, and tells no one.
+class ObjectLayer {
+public:
+    explicit ObjectLayer(SceneObject& object) : object(&object) {}
+    ObjectLayer(const ObjectLayer& other) : value(other.value) {}
+    ObjectLayer& operator=(const ObjectLayer& other) { return *this = Layer(other); }
+    ObjectLayer& operator=(Layer layer);
+
+    operator Layer() const { return value; }
+
+private:
+    SceneObject* object = nullptr;
+    Layer value = Layer::Default;
+};
+
 /// A named node of a scene, with a transform and the attachments that give it a look, a body or a behaviour.
 /// Its scene owns it.
 class SceneObject {
 public:
     std::string name;
     std::string tag;
-    Layer layer = Layer::Default;
+    ObjectLayer layer{*this};
     Transform transform{*this};
 
     Scene& GetScene() const { return scene; }
@@ -72,11 +88,13 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class ObjectLayer;
 
     SceneObject(Scene& scene, std::string name) : name(std::move(name)), scene(scene) {}
 
     Attachment& Attach(std::unique_ptr<Attachment> attachment);
     void OnParentChanged(Keep kept);
+    void OnLayerChanged(Layer before);
     void RefreshActive();
     bool ShouldBeActive() const;
     void NotifyDestroyed();

@@ -117,6 +117,34 @@ TEST_F(PhysicsTest, LayersDecideWhatCollidesAndMayChangeInFlight) {
     EXPECT_THAT(witness.heard, ElementsAre("hit ground"));
 }
 
+TEST_F(PhysicsTest, AColliderThatComesIntoALayerThatBodiesMeetStopsThemFromTheNextStep) {
+    physics.SetCollidesWith(FIGURES, {Layer::Default});
+    const std::pair<const char*, std::function<void(SceneObject&)>> cases[] = {
+        {"while live", [](SceneObject& shelf) { shelf.layer = Layer::Default; }},
+        {"while inactive",
+         [](SceneObject& shelf) {
+             shelf.SetActive(false);
+             shelf.layer = Layer::Default;
+             shelf.SetActive(true);
+         }},
+    };
+    for (const auto& [name, bring] : cases) {
+        SCOPED_TRACE(name);
+        SceneObject& shelf = Place("shelf", UP * 2.f);
+        shelf.layer = MACHINES;
+        shelf.Add<BoxCollider>(Vector3(8, 0.05f, 3));
+        SceneObject& ground = Slab("ground", 0).Object();
+        RigidBody& figure = Figure(UP * 10.f);
+        const Witness& witness = figure.Object().Add<Witness>();
+        Step(3);
+        bring(shelf);
+        Step(40);
+        EXPECT_THAT(witness.heard, ElementsAre("hit shelf"));
+        for (SceneObject* object : {&shelf, &ground, &figure.Object()}) object->Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, ATriggerTellsBothSidesAndStopsNothing) {
     BoxCollider& gate = Slab("gate", 0);
     gate.SetTrigger(true);

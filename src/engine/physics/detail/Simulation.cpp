@@ -44,8 +44,9 @@ void Tell(const Collider& listening, Collider& other) {
 
 }  // namespace
 
-Simulation::Simulation(Roster<Collider>& colliders, std::vector<RigidBody*>& bodies, Roster<Joint>& joints)
-    : colliders(colliders), bodies(bodies), joints(joints), configuration(SmallPools()) {
+Simulation::Simulation(const std::array<std::vector<Collider*>, 32>& layerColliders, std::vector<RigidBody*>& bodies,
+                       Roster<Joint>& joints)
+    : layerColliders(layerColliders), bodies(bodies), joints(joints), configuration(SmallPools()) {
     collidesWith.fill(LayerMask::All());
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
@@ -67,7 +68,7 @@ void Simulation::SetCollidesWith(Layer layer, LayerMask others) {
         LayerMask& mask = collidesWith[i];
         mask = others.Has(static_cast<Layer>(i)) ? mask | LayerMask{layer} : mask & ~LayerMask{layer};
     }
-    collidesWith[static_cast<std::size_t>(layer)] = others;
+    collidesWith[LayerIndex(layer)] = others;
 }
 
 void Simulation::SetGravity(const Vector3& value) {
@@ -117,7 +118,7 @@ Proxy::Recipe Simulation::RecipeFor(SceneObject& object, Collider* collider, flo
             .life = collider->life,
             .solid = collider->GetSolid(),
             .layer = object.layer,
-            .collidesWith = collidesWith[static_cast<std::size_t>(object.layer)],
+            .collidesWith = collidesWith[LayerIndex(object.layer)],
             .trigger = collider->trigger,
             .friction = collider->friction,
             .bounciness = collider->bounciness};
@@ -140,13 +141,29 @@ LayerMask Simulation::UpdateMovers(float deltaTime) {
 }
 
 void Simulation::UpdateObstacles(LayerMask layers, float deltaTime) {
-    colliders.ForEach([&](Collider& collider) {
-        if (std::exchange(collider.shapesMover, false) || !layers.Has(collider.Object().layer)) {
-            collider.proxy.reset();
+    // Elsewhere no collider has a proxy, or needs one.
+    const LayerMask visited = layers | proxied;
+    obstacles.clear();
+    for (std::size_t layer = 0; layer < layerColliders.size(); ++layer) {
+        const std::vector<Collider*>& onLayer = layerColliders[layer];
+        if (visited.Has(static_cast<Layer>(layer))) obstacles.insert(obstacles.end(), onLayer.begin(), onLayer.end());
+    }
+    // Bullet's results depend on the order in which it is given the proxies: it is that in which the colliders became
+    // live, whatever their layers.
+    std::ranges::sort(obstacles, {}, &Collider::life);
+
+    proxied = {};
+    for (Collider* collider : obstacles) {
+        if (std::exchange(collider->shapesMover, false) || !layers.Has(collider->Object().layer)) {
+            collider->proxy.reset();
         } else {
-            Update(collider.proxy, RecipeFor(collider.Object(), &collider, 0), deltaTime);
+            Update(collider->proxy, RecipeFor(collider->Object(), collider, 0), deltaTime);
+            proxied = proxied | LayerMask{collider->Object().layer};
         }
-    });
+    }
+    for (const Mover& mover : movers) {
+        if (mover.body->shape) mover.body->shape->shapesMover = false;
+    }
 }
 
 void Simulation::UpdateLinks(float deltaTime) {

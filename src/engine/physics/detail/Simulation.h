@@ -12,11 +12,14 @@ namespace stickworks::detail {
 /// on layers that they collide with, are ever in that world.
 class Simulation {
 public:
-    Simulation(Roster<Collider>& colliders, std::vector<RigidBody*>& bodies, Roster<Joint>& joints);
+    Simulation(const std::array<std::vector<Collider*>, 32>& layerColliders, std::vector<RigidBody*>& bodies,
+               Roster<Joint>& joints);
 
     void SetCollidesWith(Layer layer, LayerMask others);
     void SetGravity(const Vector3& value);
     void Step(float deltaTime);
+    /// A collider that has a proxy has come to a layer: the next step must look at it there.
+    void Follow(Layer layer) { proxied = proxied | LayerMask{layer}; }
 
 private:
     struct PairFilter : btOverlapFilterCallback {
@@ -59,7 +62,7 @@ private:
     void PlaceMovers();
     static void Announce(const Contact& contact);
 
-    Roster<Collider>& colliders;
+    const std::array<std::vector<Collider*>, 32>& layerColliders;
     std::vector<RigidBody*>& bodies;
     Roster<Joint>& joints;
     std::array<LayerMask, 32> collidesWith;
@@ -73,6 +76,10 @@ private:
 
     /// Those of the present step.
     std::vector<Mover> movers;
+    /// The layers of every collider that has a proxy, and perhaps others.
+    LayerMask proxied;
+    /// Those that the present step looks at.
+    std::vector<Collider*> obstacles;
     /// Those of the last step, in order.
     std::vector<Contact> touching;
 };
