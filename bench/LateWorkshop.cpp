@@ -164,6 +164,23 @@ void LogicBetweenDraws(benchmark::State& state) {
 }
 BENCHMARK(LogicBetweenDraws)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity();
 
+/// The same steps with no drawing between them, each after the thread has waited so many milliseconds on its own core
+/// touching no memory: what is left of the caches after a frame's time is the machine's doing, not the drawing's.
+/// Against LogicBetweenDraws it tells the two apart.
+void LogicAfterIdle(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Playtest& game = LateWorkshop(100);
+    for (auto _ : state) {
+        const Clock::time_point idleUntil = Clock::now() + std::chrono::milliseconds(state.range(0));
+        while (Clock::now() < idleUntil) {
+        }
+        const Clock::time_point start = Clock::now();
+        game.Step();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(LogicAfterIdle)->Arg(0)->Arg(3)->Arg(17)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// Of all the threads of this process, the driver's too, in seconds.
 double ProcessSeconds() {
     timespec time{};
