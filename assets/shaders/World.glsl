@@ -16,6 +16,9 @@
 // A file may have Sway in place of Move, for a motion too small to show in a shadow: the mesh then casts its shadow,
 // and looks it up, as it stands at rest, and what stands still is kept in the map of still shadows.
 //
+// A coarse copy of a mesh that stands in where it is small on the screen may be lit at its vertices: its Paint still
+// runs for every pixel, but a normal that it changes then leaves the light as it was.
+//
 // A branch costs every pixel all the same on a software renderer. Code within `#ifdef WITH_Stripe` is compiled only
 // for the draws in which that shared property is not zero.
 //
@@ -105,6 +108,17 @@ uniform mat4 worldToShadow;
 // The width of a texel of the shadow map, in the world.
 uniform float shadowGrain;
 
+uniform vec3 toSun;
+uniform vec3 sunColor;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform sampler2DShadow shadowMap;
+#ifdef LAMPS
+uniform int lampCount;
+// The position and range of each lamp, then its colour.
+uniform vec4 lamps[2 * MAX_LAMPS];
+#endif
+
 VARYING vec3 localPosition;
 VARYING vec3 worldPosition;
 VARYING vec3 worldNormal;
@@ -115,11 +129,83 @@ VARYING vec3 finish;
 flat VARYING vec3 objectOrigin;
 flat VARYING vec4 _Color;
 flat VARYING vec4 ownNumbers;
+#ifdef LIGHT_AT_VERTICES
+// The light as the vertices have it, for a mesh so small on the screen that a pixel's own would look no different.
+VARYING vec4 vertexLight;
+VARYING vec3 vertexAmbient;
+VARYING vec3 vertexLamps;
+#endif
 
 Surface Unpainted(bool front, float additive) {
     return Surface(localPosition, worldPosition, objectOrigin, normalize(front ? worldNormal : -worldNormal),
                    normalize(eye - worldPosition), surfaceUv, front, paint.rgb, paint.a, finish.x, finish.y, finish.z,
                    vec3(0), additive);
+}
+
+float Sunlit() {
+#ifdef FINE_SHADOW
+    // Where a texel is about as small as a pixel, the filter of one tap already softens an edge enough.
+    return texture(shadowMap, shadowPosition);
+#else
+    // Two taps a texel apart on the diagonal, each filtered over four texels, soften an edge as well as four would.
+    vec3 spread = vec3(0.8, 0.8, 0) / float(SHADOW_MAP_SIZE);
+    return 0.5 * (texture(shadowMap, shadowPosition + spread) + texture(shadowMap, shadowPosition - spread));
+#endif
+}
+
+vec3 LampLight(vec3 world, vec3 normal) {
+    vec3 light = vec3(0);
+#ifdef LAMPS
+    for (int i = 0; i < lampCount; ++i) {
+        vec3 toLamp = (lamps[2 * i].xyz - world) / lamps[2 * i].w;
+        float near = max(1.0 - dot(toLamp, toLamp), 0.0);
+        light += lamps[2 * i + 1].rgb * near * near * clamp(0.5 + dot(normal, toLamp), 0.0, 1.0);
+    }
+#endif
+    return light;
+}
+
+// What the light does at a point, before the paint: the sun's share after the shadow, a highlight and a rim to be
+// scaled by the gloss, the ambient light and the lamps'.
+struct Lighting {
+    float sun;
+    float highlight;
+    float rim;
+    vec3 ambient;
+    vec3 lamps;
+};
+
+Lighting LightingAt(Surface s) {
+    // The sun wraps a little round a shape, and is at its full on a level top, which so shows its own colour.
+    const float WRAP = 0.2;
+    float facing = dot(s.normal, toSun);
+    float sunlit = Sunlit();
+    float sun = clamp((facing + WRAP) / (max(toSun.y, 0.5) + WRAP), 0.0, 1.12) * sunlit;
+
+    float mirror = dot(s.normal, normalize(toSun + s.toEye));
+    float highlight = max(1.0 - (1.0 - mirror) / mix(0.2, 0.06, s.gloss), 0.0);
+    highlight *= highlight;
+
+    float rim = 1.0 - clamp(dot(s.normal, s.toEye), 0.0, 1.0);
+    rim *= rim;
+    return Lighting(sun, highlight * highlight * sunlit * 0.8, rim * rim * (0.65 + 0.35 * s.normal.y),
+                    mix(groundLight, skyLight, 0.5 + 0.5 * s.normal.y), LampLight(s.world, s.normal));
+}
+
+vec3 Lit(Surface s, Lighting light) {
+    // Shade deepens a colour instead of greying it.
+    vec3 shaded = s.albedo * mix(s.albedo, vec3(1), 0.8) * light.ambient;
+    vec3 color = mix(shaded, s.albedo * sunColor, light.sun) + (0.3 * s.albedo + 0.15) * light.lamps;
+    color += sunColor * (light.highlight * s.gloss);
+    return color + skyLight * (light.rim * (0.22 + 0.3 * s.gloss));
+}
+
+vec3 Light(Surface s) {
+#ifdef LIGHT_AT_VERTICES
+    return Lit(s, Lighting(vertexLight.x, vertexLight.y, vertexLight.z, vertexAmbient, vertexLamps));
+#else
+    return Lit(s, LightingAt(s));
+#endif
 }
 
 #ifdef VERTEX
@@ -184,6 +270,12 @@ void main() {
     worldPosition = swaying.world;
     worldNormal = swaying.normal;
 #endif
+#if defined(LIGHT_AT_VERTICES) && !defined(SHADOW)
+    Lighting light = LightingAt(Unpainted(true, 0.0));
+    vertexLight = vec4(light.sun, light.highlight, light.rim, 0);
+    vertexAmbient = light.ambient;
+    vertexLamps = light.lamps;
+#endif
     gl_Position = worldToClip * vec4(worldPosition, 1);
 }
 
@@ -196,64 +288,10 @@ void main() {
 
 #else
 
-uniform vec3 toSun;
-uniform vec3 sunColor;
-uniform vec3 skyLight;
-uniform vec3 groundLight;
-uniform sampler2DShadow shadowMap;
-#ifdef LAMPS
-uniform int lampCount;
-// The position and range of each lamp, then its colour.
-uniform vec4 lamps[2 * MAX_LAMPS];
-#endif
 uniform float materialOpaque;
 uniform float materialAdditive;
 
 out vec4 pixel;
-
-float Sunlit() {
-#ifdef FINE_SHADOW
-    // Where a texel is about as small as a pixel, the filter of one tap already softens an edge enough.
-    return texture(shadowMap, shadowPosition);
-#else
-    // Two taps a texel apart on the diagonal, each filtered over four texels, soften an edge as well as four would.
-    vec3 spread = vec3(0.8, 0.8, 0) / float(SHADOW_MAP_SIZE);
-    return 0.5 * (texture(shadowMap, shadowPosition + spread) + texture(shadowMap, shadowPosition - spread));
-#endif
-}
-
-vec3 LampLight(Surface s) {
-    vec3 light = vec3(0);
-#ifdef LAMPS
-    for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = (lamps[2 * i].xyz - s.world) / lamps[2 * i].w;
-        float near = max(1.0 - dot(toLamp, toLamp), 0.0);
-        light += lamps[2 * i + 1].rgb * near * near * clamp(0.5 + dot(s.normal, toLamp), 0.0, 1.0);
-    }
-#endif
-    return light;
-}
-
-vec3 Light(Surface s) {
-    // The sun wraps a little round a shape, and is at its full on a level top, which so shows its own colour.
-    const float WRAP = 0.2;
-    float facing = dot(s.normal, toSun);
-    float sunlit = Sunlit();
-    float sun = clamp((facing + WRAP) / (max(toSun.y, 0.5) + WRAP), 0.0, 1.12) * sunlit;
-    vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * s.normal.y);
-    // Shade deepens a colour instead of greying it.
-    vec3 shaded = s.albedo * mix(s.albedo, vec3(1), 0.8) * ambient;
-    vec3 color = mix(shaded, s.albedo * sunColor, sun) + (0.3 * s.albedo + 0.15) * LampLight(s);
-
-    float mirror = dot(s.normal, normalize(toSun + s.toEye));
-    float highlight = max(1.0 - (1.0 - mirror) / mix(0.2, 0.06, s.gloss), 0.0);
-    highlight *= highlight;
-    color += sunColor * (highlight * highlight * sunlit * s.gloss * 0.8);
-
-    float rim = 1.0 - clamp(dot(s.normal, s.toEye), 0.0, 1.0);
-    rim *= rim;
-    return color + skyLight * (rim * rim * (0.22 + 0.3 * s.gloss) * (0.65 + 0.35 * s.normal.y));
-}
 
 void main() {
     Surface s = Unpainted(gl_FrontFacing, materialAdditive);

@@ -20,6 +20,7 @@ struct Batch {
         const PropertyBlock* loneProperties;
         bool skinned;
         bool mirrored;
+        bool lightAtVertices;
 
         auto operator<=>(const Key&) const = default;
     };
@@ -57,7 +58,7 @@ private:
     };
 
     SurfaceShader& ShaderOf(const Material& material);
-    Coat CoatOf(const Piece& piece, const MeshRef& mesh, std::size_t index, const Material& material);
+    Coat CoatOf(const Piece& piece, MeshAtScale mesh, std::size_t index, const Material& material);
     static std::vector<Batch> Group(const std::vector<Coat>& coats);
     static void Append(const Coat& coat, Batch& batch);
 

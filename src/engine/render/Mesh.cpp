@@ -22,12 +22,12 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std
       bounds(BoundsOf(this->vertices)),
       lowDetails(std::move(lowDetails)) {}
 
-const MeshRef& Mesh::ForScale(const MeshRef& self, float pixelsPerUnit) const {
-    const MeshRef* chosen = &self;
+MeshAtScale Mesh::ForScale(const MeshRef& self, float pixelsPerUnit) const {
+    const LowDetail* chosen = nullptr;
     for (const LowDetail& coarser : lowDetails) {
-        if (pixelsPerUnit < coarser.belowPixelsPerUnit) chosen = &coarser.mesh;
+        if (pixelsPerUnit < coarser.belowPixelsPerUnit) chosen = &coarser;
     }
-    return *chosen;
+    return chosen ? MeshAtScale{chosen->mesh, chosen->lightAtVertices} : MeshAtScale{self};
 }
 
 const MeshRef& Mesh::ForShadow(const MeshRef& self) const {

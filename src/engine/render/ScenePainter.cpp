@@ -168,7 +168,8 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
         const std::uint32_t switches = batch.shader->SwitchesOf(*batch.first->properties, *batch.key.material);
-        const gl::Program& program = batch.shader->GetProgram(output, batch.key.skinned, pass.kind, switches);
+        const gl::Program& program = batch.shader->GetProgram(
+            output, {.skinned = batch.key.skinned, .lightAtVertices = batch.key.lightAtVertices}, pass.kind, switches);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             SetPassUniforms(program, output, pass);

@@ -18,6 +18,15 @@ struct PassKind {
     auto operator<=>(const PassKind&) const = default;
 };
 
+/// What a draw's mesh asks of a program.
+struct MeshKind {
+    bool skinned = false;
+    /// The light is worked out at the vertices; see LowDetail.
+    bool lightAtVertices = false;
+
+    auto operator<=>(const MeshKind&) const = default;
+};
+
 /// One file of assets/shaders/surface: the properties that it declares, and the programs made of it and the shared
 /// World.glsl, which describes the form of such a file. A program is compiled when it is first needed.
 class SurfaceShader {
@@ -30,7 +39,7 @@ public:
     SurfaceShader(const std::filesystem::path& shaderFolder, const std::string& name);
 
     /// `switches` are those of `SwitchesOf`.
-    const gl::Program& GetProgram(Output output, bool skinned, PassKind pass = {}, std::uint32_t switches = 0);
+    const gl::Program& GetProgram(Output output, MeshKind mesh = {}, PassKind pass = {}, std::uint32_t switches = 0);
     /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh. One that only sways casts that of
     /// the mesh at rest.
     bool AltersShape() const { return altersShape; }
@@ -61,7 +70,7 @@ private:
     bool altersShape = false;
     std::vector<Property> instanceProperties;
     std::vector<Property> sharedProperties;
-    std::map<std::tuple<Output, bool, PassKind, std::uint32_t>, gl::Program> programs;
+    std::map<std::tuple<Output, MeshKind, PassKind, std::uint32_t>, gl::Program> programs;
 };
 
 }  // namespace stickworks

@@ -240,6 +240,29 @@ TEST_F(PainterTest, ACoarserCopyStandsInWhereTheScreenCannotShowTheDetailAndTheC
     }
 }
 
+TEST_F(PainterTest, ACopyLitAtItsVerticesShowsAsOneLitAtEachPixelInTheSunAndInAShadow) {
+    const Transform& eye = camera.GetTransform();
+    const Vector3 sunlit = -eye.Right() * 2.f;
+    const Vector3 shaded = eye.Right() * 2.f + eye.Up() * Vector3(1, 0, 1);
+    Put(UP * 3.f, sand);
+    Renderer& inSun = Put(sunlit, sand, 0.4f);
+    Renderer& inShadow = Put(shaded, sand, 0.4f);
+    Draw();
+    const Picture litAtPixels = picture;
+
+    const MeshRef litAtVertices = std::make_shared<Mesh>(
+        tile->vertices, tile->indices, std::vector<LowDetail>{{tile, std::numeric_limits<float>::infinity(), true}});
+    inSun.mesh = inShadow.mesh = litAtVertices;
+    Draw();
+
+    EXPECT_THAT(At(sunlit), Shows(SAND));
+    EXPECT_LT(At(shaded).r, SAND.r * 0.8f);
+    for (const Vector3& point : {sunlit, shaded}) {
+        const glm::ivec2 pixel = camera.WorldToScreen(point);
+        EXPECT_THAT(At(point), IsNear(litAtPixels.At(pixel.x, pixel.y), 0.01f));
+    }
+}
+
 TEST_F(PainterTest, MirroredMeshesAndCablesShowTheirOutsides) {
     Put({}, sand).GetTransform().SetLocalScale({-2, 1, 0.5f});
     const std::vector<Vector3> points{{-3, 0, 4}, {3, 0, 4}, {3, 0, 4}, {3, 0, 9}};

@@ -146,9 +146,10 @@ Shape Body(const Detail& detail, std::span<const Trait> traits) {
 
 MeshRef StickManMesh(std::span<const Trait> traits) {
     const Shape full = Body(FULL, traits);
+    // Where he is as small as on the tray, the light of his vertices shows him as that of each pixel would.
     std::vector<LowDetail> lowDetails{{Body(SMALL, traits).ToMesh(), SMALL_BELOW_PIXELS},
-                                      {Body(TINY, traits).ToMesh(), TINY_BELOW_PIXELS},
-                                      {Body(CROWD, traits).ToMesh(), CROWD_BELOW_PIXELS},
+                                      {Body(TINY, traits).ToMesh(), TINY_BELOW_PIXELS, true},
+                                      {Body(CROWD, traits).ToMesh(), CROWD_BELOW_PIXELS, true},
                                       {Body(SHADOW, traits).ToMesh()}};
     return std::make_shared<const Mesh>(full.vertices, full.indices, std::move(lowDetails));
 }
