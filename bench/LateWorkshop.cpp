@@ -181,10 +181,10 @@ void LogicAfterIdle(benchmark::State& state) {
 }
 BENCHMARK(LogicAfterIdle)->Arg(0)->Arg(3)->Arg(17)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Of all the threads of this process, the driver's too, in seconds.
-double ProcessSeconds() {
+/// The work of a clock's threads, in seconds.
+double CpuSeconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
@@ -201,16 +201,22 @@ void Drawing(benchmark::State& state) {
         game.Step();
         stats = game.Draw();
     }
-    double drawingSeconds = 0;
+    double allThreadsSeconds = 0;
+    double ownThreadSeconds = 0;
     for (auto _ : state) {
         game.Step();
         const Clock::time_point start = Clock::now();
-        const double startSeconds = ProcessSeconds();
+        const double allThreadsAtStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double ownThreadAtStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         stats = game.Draw();
-        drawingSeconds += ProcessSeconds() - startSeconds;
+        allThreadsSeconds += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - allThreadsAtStart;
+        ownThreadSeconds += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ownThreadAtStart;
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.counters["allThreadsMs"] = drawingSeconds * 1e3 / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allThreadsMs"] = allThreadsSeconds * 1e3 / frames;
+    // What the thread that hands the work to the driver spends itself: a software renderer shades the vertices there.
+    state.counters["ownThreadMs"] = ownThreadSeconds * 1e3 / frames;
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
 }
