@@ -165,8 +165,8 @@ vec3 LampLight(vec3 world, vec3 normal) {
     return light;
 }
 
-// What the light does at a point, before the paint: the sun's share after the shadow, a highlight and a rim to be
-// scaled by the gloss, the ambient light and the lamps'.
+// What the light does at a point, before the paint: the sun's share and a highlight, each as far as `sunlit` lets the
+// sun in, a rim to be scaled by the gloss, the ambient light and the lamps'.
 struct Lighting {
     float sun;
     float highlight;
@@ -175,11 +175,10 @@ struct Lighting {
     vec3 lamps;
 };
 
-Lighting LightingAt(Surface s) {
+Lighting LightingAt(Surface s, float sunlit) {
     // The sun wraps a little round a shape, and is at its full on a level top, which so shows its own colour.
     const float WRAP = 0.2;
     float facing = dot(s.normal, toSun);
-    float sunlit = Sunlit();
     float sun = clamp((facing + WRAP) / (max(toSun.y, 0.5) + WRAP), 0.0, 1.12) * sunlit;
 
     float mirror = dot(s.normal, normalize(toSun + s.toEye));
@@ -202,9 +201,11 @@ vec3 Lit(Surface s, Lighting light) {
 
 vec3 Light(Surface s) {
 #ifdef LIGHT_AT_VERTICES
-    return Lit(s, Lighting(vertexLight.x, vertexLight.y, vertexLight.z, vertexAmbient, vertexLamps));
+    // The shadow is still looked up for each pixel: its edge is sharper than the faces of such a copy.
+    float sunlit = Sunlit();
+    return Lit(s, Lighting(vertexLight.x * sunlit, vertexLight.y * sunlit, vertexLight.z, vertexAmbient, vertexLamps));
 #else
-    return Lit(s, LightingAt(s));
+    return Lit(s, LightingAt(s, Sunlit()));
 #endif
 }
 
@@ -271,7 +272,7 @@ void main() {
     worldNormal = swaying.normal;
 #endif
 #if defined(LIGHT_AT_VERTICES) && !defined(SHADOW)
-    Lighting light = LightingAt(Unpainted(true, 0.0));
+    Lighting light = LightingAt(Unpainted(true, 0.0), 1.0);
     vertexLight = vec4(light.sun, light.highlight, light.rim, 0);
     vertexAmbient = light.ambient;
     vertexLamps = light.lamps;
