@@ -81,7 +81,10 @@ void Paint(inout Surface s) {
 #ifdef WITH_Finish
     PaintFinish(s);
 #endif
+#ifdef MARKED
+    // His head, on which alone the face is drawn.
     vec3 onHead = (s.local - _Head.xyz) / _Head.w;
     float pixel = max(length(fwidth(onHead.xy)) * 0.7, 1e-4);
     if (onHead.z > 0.4 && dot(onHead, onHead) < 1.02) PaintFace(s, onHead.xy, pixel);
+#endif
 }

@@ -47,7 +47,7 @@ std::vector<Batch> Batcher::ForColor(const PieceList& pieces, const Camera& came
             batches.push_back({coat.key, coat.shader, coat.mesh, coat.piece});
         Append(coat, batches.back());
     }
-    return batches;
+    return SplitMarkings(std::move(batches));
 }
 
 std::vector<Batch> Batcher::ForShadow(const PieceList& pieces) {
@@ -92,6 +92,22 @@ std::vector<Batch> Batcher::Group(const std::vector<Coat>& coats) {
         Append(coat, batches[place->second]);
     }
     return batches;
+}
+
+std::vector<Batch> Batcher::SplitMarkings(std::vector<Batch> batches) {
+    std::vector<Batch> split;
+    split.reserve(batches.size());
+    for (Batch& batch : batches) {
+        if (!batch.key.mesh->HasMarkings() || !batch.shader->PaintsMarkings()) {
+            split.push_back(std::move(batch));
+            continue;
+        }
+        split.push_back(batch);
+        split.back().part = Batch::Part::Unmarked;
+        split.push_back(std::move(batch));
+        split.back().part = Batch::Part::Marked;
+    }
+    return split;
 }
 
 void Batcher::Append(const Coat& coat, Batch& batch) {

@@ -10,6 +10,9 @@ namespace stickworks {
 
 /// One draw call: copies of one mesh in one material.
 struct Batch {
+    /// Which of the mesh's triangles it draws: a mesh with markings, in a surface that paints them, is drawn in two.
+    enum class Part { Whole, Unmarked, Marked };
+
     /// What its pieces have in common.
     struct Key {
         /// The place of the material among those of its renderer.
@@ -31,6 +34,7 @@ struct Batch {
     const MeshRef* mesh;
     const Piece* first;
     std::vector<Instance> instances;
+    Part part = Part::Whole;
 };
 
 /// Sorts pieces into as few draws as give the right picture, and owns the shaders that their materials name.
@@ -60,6 +64,7 @@ private:
     SurfaceShader& ShaderOf(const Material& material);
     Coat CoatOf(const Piece& piece, MeshAtScale mesh, std::size_t index, const Material& material);
     static std::vector<Batch> Group(const std::vector<Coat>& coats);
+    static std::vector<Batch> SplitMarkings(std::vector<Batch> batches);
     static void Append(const Coat& coat, Batch& batch);
 
     std::filesystem::path shaderFolder;

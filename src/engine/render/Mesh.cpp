@@ -16,11 +16,13 @@ Bounds BoundsOf(const std::vector<Vertex>& vertices) {
 
 }  // namespace
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<LowDetail> lowDetails)
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<LowDetail> lowDetails,
+           std::size_t markedFrom)
     : vertices(std::move(vertices)),
       indices(std::move(indices)),
       bounds(BoundsOf(this->vertices)),
-      lowDetails(std::move(lowDetails)) {}
+      lowDetails(std::move(lowDetails)),
+      markedFrom(std::min(markedFrom, this->indices.size())) {}
 
 MeshAtScale Mesh::ForScale(const MeshRef& self, float pixelsPerUnit) const {
     const LowDetail* chosen = nullptr;

@@ -46,13 +46,20 @@ struct MeshAtScale {
 /// Triangles that never change once they are made. The front of a triangle (a, b, c) faces cross(b - a, c - a).
 class Mesh {
 public:
-    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<LowDetail> lowDetails = {});
+    /// The triangles from `markedFrom` on carry markings, as a head its face.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<LowDetail> lowDetails = {},
+         std::size_t markedFrom = SIZE_MAX);
 
     const std::vector<Vertex> vertices;
     const std::vector<std::uint32_t> indices;
     const Bounds bounds;
     /// From the finest to the coarsest, which also stands in for it in the shadow map, where edges are soft.
     const std::vector<LowDetail> lowDetails;
+    /// The first index of the triangles with markings, or the number of indices. A surface that paints markings only
+    /// there, within `#ifdef MARKED`, draws them apart from the rest, which so are spared that code.
+    const std::size_t markedFrom;
+
+    bool HasMarkings() const { return markedFrom < indices.size(); }
 
     /// What to draw where a unit of the world spans so many pixels; itself unless a coarser copy will do.
     MeshAtScale ForScale(const std::shared_ptr<const Mesh>& self, float pixelsPerUnit) const;

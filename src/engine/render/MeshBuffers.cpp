@@ -59,8 +59,13 @@ MeshBuffers::MeshBuffers(const Mesh& mesh, const gl::Buffer& instances, Use use)
 }
 
 void MeshBuffers::Draw(int instanceCount) const {
+    Draw(instanceCount, 0, indexCount);
+}
+
+void MeshBuffers::Draw(int instanceCount, std::size_t first, std::size_t end) const {
     layout.Bind();
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), instanceCount);
 }
 
 }  // namespace stickworks

@@ -30,8 +30,10 @@ public:
     /// The buffer of instances is shared by all meshes and outlives them.
     MeshBuffers(const Mesh& mesh, const gl::Buffer& instances, Use use = Use::All);
 
-    /// Draws the first so many instances of that buffer.
+    /// Draws the first so many instances of that buffer, all of the mesh's triangles or those of indices
+    /// [first, end).
     void Draw(int instanceCount) const;
+    void Draw(int instanceCount, std::size_t first, std::size_t end) const;
 
 private:
     gl::VertexArray layout;

@@ -168,8 +168,10 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
         const std::uint32_t switches = batch.shader->SwitchesOf(*batch.first->properties, *batch.key.material);
-        const gl::Program& program = batch.shader->GetProgram(
-            output, {.skinned = batch.key.skinned, .lightAtVertices = batch.key.lightAtVertices}, pass.kind, switches);
+        const MeshKind kind{.skinned = batch.key.skinned,
+                            .lightAtVertices = batch.key.lightAtVertices,
+                            .marked = batch.part == Batch::Part::Marked};
+        const gl::Program& program = batch.shader->GetProgram(output, kind, pass.kind, switches);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             SetPassUniforms(program, output, pass);
@@ -181,10 +183,12 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
         instances.Upload(batch.instances);
         // A shadow that a material leaves as the mesh's own is the same drawn from the mesh's places alone.
         const bool placesOnly = output == Output::Shadow && !batch.shader->AltersShape();
+        const std::size_t first = batch.part == Batch::Part::Marked ? mesh.markedFrom : 0;
+        const std::size_t end = batch.part == Batch::Part::Unmarked ? mesh.markedFrom : mesh.indices.size();
         (placesOnly ? outlines.Get(*batch.mesh, mesh, instances, MeshBuffers::Use::Place)
                     : meshes.Get(*batch.mesh, mesh, instances))
-            .Draw(count);
-        stats.CountDraw(count * static_cast<int>(mesh.indices.size() / 3));
+            .Draw(count, first, end);
+        stats.CountDraw(count * static_cast<int>((end - first) / 3));
     }
     glBindVertexArray(0);
 }

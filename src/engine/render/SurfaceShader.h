@@ -23,6 +23,8 @@ struct MeshKind {
     bool skinned = false;
     /// The light is worked out at the vertices; see LowDetail.
     bool lightAtVertices = false;
+    /// It draws the triangles with markings; see Mesh.
+    bool marked = false;
 
     auto operator<=>(const MeshKind&) const = default;
 };
@@ -43,6 +45,8 @@ public:
     /// It moves vertices or cuts holes, so its shadow is not that of the plain mesh. One that only sways casts that of
     /// the mesh at rest.
     bool AltersShape() const { return altersShape; }
+    /// It paints some code only on the triangles of a mesh that carry markings.
+    bool PaintsMarkings() const { return paintsMarkings; }
 
     /// The numbers that travel with each instance.
     Vector4 InstanceNumbers(const PropertyBlock& own, const Material& material) const;
@@ -68,6 +72,7 @@ private:
     std::vector<std::filesystem::path> files;
     std::string preamble;
     bool altersShape = false;
+    bool paintsMarkings = false;
     std::vector<Property> instanceProperties;
     std::vector<Property> sharedProperties;
     std::map<std::tuple<Output, MeshKind, PassKind, std::uint32_t>, gl::Program> programs;

@@ -244,23 +244,27 @@ TEST_F(PainterTest, ACopyLitAtItsVerticesShowsAsOneLitAtEachPixelInTheSunAndInAS
     const Transform& eye = camera.GetTransform();
     const Vector3 sunlit = -eye.Right() * 2.f;
     const Vector3 shaded = eye.Right() * 2.f + eye.Up() * Vector3(1, 0, 1);
-    Put(UP * 3.f, sand);
-    Renderer& inSun = Put(sunlit, sand, 0.4f);
-    Renderer& inShadow = Put(shaded, sand, 0.4f);
-    Draw();
-    const Picture litAtPixels = picture;
-
     const MeshRef litAtVertices = std::make_shared<Mesh>(
         tile->vertices, tile->indices, std::vector<LowDetail>{{tile, std::numeric_limits<float>::infinity(), true}});
+    Renderer& inSun = Put(sunlit, sand, 0.4f);
+    Renderer& inShadow = Put(shaded, sand, 0.4f);
     inSun.mesh = inShadow.mesh = litAtVertices;
+    // One that bends is drawn into the shadow map afresh for every frame: it has just come.
+    auto& caster = Put<SkinnedRenderer>(UP * 3.f + eye.Right() * 40.f, sand);
+    caster.Bind({&caster.GetTransform(), &caster.GetTransform()});
     Draw();
+    caster.GetTransform().SetPosition(UP * 3.f);
+    Draw();
+    const Picture litAtVertexPicture = picture;
 
-    EXPECT_THAT(At(sunlit), Shows(SAND));
-    EXPECT_LT(At(shaded).r, SAND.r * 0.8f);
+    inSun.mesh = inShadow.mesh = tile;
+    Draw();
     for (const Vector3& point : {sunlit, shaded}) {
         const glm::ivec2 pixel = camera.WorldToScreen(point);
-        EXPECT_THAT(At(point), IsNear(litAtPixels.At(pixel.x, pixel.y), 0.01f));
+        EXPECT_THAT(litAtVertexPicture.At(pixel.x, pixel.y), IsNear(At(point), 0.01f));
     }
+    EXPECT_THAT(At(sunlit), Shows(SAND));
+    EXPECT_LT(At(shaded).r, SAND.r * 0.8f);
 }
 
 TEST_F(PainterTest, MirroredMeshesAndCablesShowTheirOutsides) {
@@ -359,6 +363,40 @@ TEST_F(PainterTest, CodeThatAFileLeavesOutWhereASharedPropertyIsZeroShowsWhereIt
 
     EXPECT_THAT(At({0, 0, 0}), Shows(RED));
     EXPECT_THAT(At({0, 0, 4}), Shows(BLUE));
+}
+
+TEST_F(PainterTest, TheMarkingsOfAMeshAreDrawnApartAndOnlyThereWithTheCodeThatPaintsThem) {
+    const std::filesystem::path shaders = CopiedShaders();
+    std::ofstream(shaders / "surface/Marking.glsl") << "void Paint(inout Surface s) {\n"
+                                                       "    s.glow = 1.0;\n"
+                                                       "#ifdef MARKED\n"
+                                                       "    s.albedo = vec3(0, 0, 1);\n"
+                                                       "#endif\n"
+                                                       "}\n";
+    Painter other(context, dataFolder.path);
+    // Two tiles side by side, of which the second is marked.
+    std::vector<Vertex> vertices = tile->vertices;
+    std::vector<std::uint32_t> indices = tile->indices;
+    for (Vertex vertex : tile->vertices) {
+        vertex.position.x += 3;
+        vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : tile->indices) indices.push_back(index + 4);
+    const auto marked = std::make_shared<Mesh>(vertices, indices, std::vector<LowDetail>{}, tile->indices.size());
+    for (const auto& [shader, drawCalls] : {std::pair{"Marking", 2}, std::pair{"Unlit", 1}}) {
+        SCOPED_TRACE(shader);
+        Renderer& both = Put({}, Make({.shader = shader, .properties = {{COLOR_PROPERTY, RED}}}));
+        both.mesh = marked;
+        picture = other.Capture(engine);
+
+        EXPECT_THAT(At({0, 0, 0}), Shows(RED));
+        EXPECT_THAT(At({3, 0, 0}), Shows(shader == std::string("Marking") ? BLUE : RED));
+        // Its shadow is cast by one draw of the whole.
+        EXPECT_EQ(other.Stats().drawCalls, drawCalls + 1);
+        EXPECT_EQ(other.Stats().triangles, 8);
+        both.Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(PainterTest, WhatOnlySwaysIsShownSwayedAndCastsTheShadowOfItsMeshAtRest) {

@@ -133,25 +133,28 @@ Shape Leg(const Side& side, const Detail& detail) {
         .At(BONES[side.thigh].pivot.x, 0, 0);
 }
 
-Shape Body(const Detail& detail, std::span<const Trait> traits) {
-    Shape body = Torso(detail);
-    for (const Side& side : SIDES) body += Arm(side, detail) + Leg(side, detail);
+/// His face is painted on his head alone: its triangles come last, as the ones with markings.
+MeshRef BodyMesh(const Detail& detail, std::span<const Trait> traits, std::vector<LowDetail> lowDetails = {}) {
+    Shape man = Torso(detail);
+    for (const Side& side : SIDES) man += Arm(side, detail) + Leg(side, detail);
     // A sharp highlight would show the few faces of a limb.
-    Shape man = Head(detail).Glossy(0.55f) + body.Glossy(0.3f);
+    man = man.Glossy(0.3f);
     for (const Trait& trait : traits) man += trait.model(detail.traits);
-    return man;
+    const std::size_t headFrom = man.indices.size();
+    man += Head(detail).Glossy(0.55f);
+    return std::make_shared<const Mesh>(std::move(man.vertices), std::move(man.indices), std::move(lowDetails),
+                                        headFrom);
 }
 
 }  // namespace
 
 MeshRef StickManMesh(std::span<const Trait> traits) {
-    const Shape full = Body(FULL, traits);
     // Where he is as small as on the tray, the light of his vertices shows him as that of each pixel would.
-    std::vector<LowDetail> lowDetails{{Body(SMALL, traits).ToMesh(), SMALL_BELOW_PIXELS},
-                                      {Body(TINY, traits).ToMesh(), TINY_BELOW_PIXELS, true},
-                                      {Body(CROWD, traits).ToMesh(), CROWD_BELOW_PIXELS, true},
-                                      {Body(SHADOW, traits).ToMesh()}};
-    return std::make_shared<const Mesh>(full.vertices, full.indices, std::move(lowDetails));
+    std::vector<LowDetail> lowDetails{{BodyMesh(SMALL, traits), SMALL_BELOW_PIXELS},
+                                      {BodyMesh(TINY, traits), TINY_BELOW_PIXELS, true},
+                                      {BodyMesh(CROWD, traits), CROWD_BELOW_PIXELS, true},
+                                      {BodyMesh(SHADOW, traits)}};
+    return BodyMesh(FULL, traits, std::move(lowDetails));
 }
 
 }  // namespace stickworks
