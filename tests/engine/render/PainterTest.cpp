@@ -439,8 +439,18 @@ TEST_F(PainterTest, AMissingOrFaultyShaderIsNamed) {
 using LongPainterTest = PainterTest;
 
 TEST_F(LongPainterTest, EverySurfaceShaderCompiles) {
+    // Also skinned, and on a coarse copy that is lit at its vertices and has markings.
+    const MeshRef coarse = std::make_shared<Mesh>(
+        tile->vertices, tile->indices,
+        std::vector<LowDetail>{{std::make_shared<Mesh>(tile->vertices, tile->indices, std::vector<LowDetail>{}, 3),
+                                std::numeric_limits<float>::infinity(), true}});
     for (const auto& file : std::filesystem::directory_iterator(engine.assetFolder / "shaders/surface")) {
-        Put({}, Make({.shader = file.path().stem()}));
+        const MaterialRef material = Make({.shader = file.path().stem()});
+        Put({}, material);
+        Put({}, material).mesh = coarse;
+        auto& skinned = Put<SkinnedRenderer>({}, material);
+        skinned.mesh = coarse;
+        skinned.Bind({&skinned.GetTransform(), &skinned.GetTransform()});
     }
     EXPECT_NO_THROW(Draw());
     // And from so near that the shadow map's texels are wider than pixels, where the shadow is looked up otherwise.
