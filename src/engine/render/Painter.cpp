@@ -106,16 +106,22 @@ public:
     }
 
 private:
+    /// Its layers, and then those that it draws over them.
     void DrawCamera(const Camera& camera, const gl::SmoothFramebuffer& target) {
+        std::vector<LayerMask> layers{camera.layers & ~camera.overlayLayers};
+        if (!camera.overlayLayers.IsEmpty()) layers.push_back(camera.layers & camera.overlayLayers);
+        std::vector<std::size_t> passes;
+        for (const LayerMask mask : layers) {
+            passes.push_back(
+                scenePainter.Prepare(camera, mask, passes.empty() && camera.backdrop == Camera::Backdrop::Sky));
+        }
+
         target.Bind();
         if (camera.backdrop != Camera::Backdrop::Keep) Clear(camera.backdropColor);
-        DrawPass(camera, camera.layers & ~camera.overlayLayers, camera.backdrop == Camera::Backdrop::Sky, target);
-        if (!camera.overlayLayers.IsEmpty()) DrawPass(camera, camera.layers & camera.overlayLayers, false, target);
-    }
-
-    void DrawPass(const Camera& camera, LayerMask layers, bool withSky, const gl::SmoothFramebuffer& target) {
-        scenePainter.Draw(camera, layers, withSky, target);
-        canvasPainter.DrawWorld(camera, layers);
+        for (std::size_t i = 0; i < passes.size(); ++i) {
+            scenePainter.Draw(passes[i], target);
+            canvasPainter.DrawWorld(camera, layers[i]);
+        }
     }
 
     ScenePainter scenePainter;

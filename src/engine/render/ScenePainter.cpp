@@ -2,7 +2,6 @@
 
 #include "engine/render/Frustum.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/ShadowView.h"
 
 namespace stickworks {
 namespace {
@@ -12,6 +11,9 @@ using Output = SurfaceShader::Output;
 constexpr int BONE_UNIT = 1;
 constexpr int SHADOW_UNIT = 2;
 constexpr double TIME_PERIOD = 3600;
+/// A software driver draws nothing of what it is handed until it is flushed: a pass is handed over in parts of about
+/// so many triangles, and each is drawn while the next is handed over.
+constexpr int FLUSH_TRIANGLES = 15'000;
 
 PieceList Select(std::vector<Piece>& pieces, auto&& wanted) {
     PieceList selected;
@@ -68,102 +70,107 @@ void SetMaterial(const gl::Program& program, const Batch& batch) {
 
 }  // namespace
 
-/// What is the same for all the draws of a pass.
-struct ScenePainter::Pass {
-    const Camera& camera;
-    const Lighting& lighting;
-    Vector3 sunDirection;
-    ShadowView shadow;
-    std::vector<Vector4> lamps;
-    PassKind kind{.lamps = !lamps.empty(), .fineShadow = shadow.texelInPixels <= 1.5f};
-};
-
 ScenePainter::ScenePainter(const std::filesystem::path& shaderFolder, DrawStats& stats)
-    : stats(stats),
-      batcher(shaderFolder),
-      shadowMap(glm::ivec2(ShadowView::MAP_SIZE), gl::Texture::Format::Depth),
-      shadowMapUsed(ShadowView::MAP_SIZE) {}
+    : stats(stats), batcher(shaderFolder) {}
 
 void ScenePainter::BeginFrame(double engineTime) {
     time = static_cast<float>(std::fmod(engineTime, TIME_PERIOD));
     meshes.Sweep();
     outlines.Sweep();
     // Those of passes that the last frame no longer had.
-    keptShadows.resize(std::exchange(passes, 0));
+    slots.resize(std::exchange(passes, 0));
 }
 
-void ScenePainter::Draw(const Camera& camera, LayerMask layers, bool withSky, const gl::SmoothFramebuffer& target) {
+std::size_t ScenePainter::Prepare(const Camera& camera, LayerMask layers, bool withSky) {
+    if (++passes > slots.size()) slots.emplace_back();
+    PassSlot& slot = slots[passes - 1];
     const Lighting& lighting = camera.GetScene().Service<Lighting>();
     const Vector3 sunDirection = SunDirection(lighting, camera);
     const Frustum view(camera.WorldToClip());
-    std::vector<Piece> pieces = gatherer.Gather(camera, layers);
+    slot.pieces = gatherer.Gather(camera, layers);
     const auto isSeen = [&](const Piece& piece) { return view.Touches(piece.bounds); };
-    PieceList seen = Select(pieces, isSeen);
+    PieceList seen = Select(slot.pieces, isSeen);
 
-    if (++passes > keptShadows.size()) keptShadows.emplace_back();
-    KeptShadows& kept = keptShadows[passes - 1];
-    const Pass pass{
-        camera, lighting, sunDirection, {camera, seen, sunDirection, kept.depths}, Lamps(camera, layers, view)};
+    const Pass& pass =
+        slot.pass.emplace(camera, lighting, sunDirection, ShadowView{camera, seen, sunDirection, slot.depths},
+                          Lamps(camera, layers, view), seen,
+                          withSky && lighting.sky ? std::optional(gatherer.Sky(camera, lighting.sky)) : std::nullopt);
     if (!seen.empty()) {
-        kept.depths = pass.shadow.depths;
+        slot.depths = pass.shadow.depths;
         const Frustum sunView(pass.shadow.worldToClip);
         const auto casts = [&](const Piece& piece) { return piece.castsShadow && sunView.Touches(piece.bounds); };
-        bones.Store(Select(pieces, [&](const Piece& piece) { return piece.skin && (isSeen(piece) || casts(piece)); }));
-        DrawShadowMap(pass, Select(pieces, casts), kept);
+        slot.bones.Store(
+            Select(slot.pieces, [&](const Piece& piece) { return piece.skin && (isSeen(piece) || casts(piece)); }));
+        DrawShadowMap(Select(slot.pieces, casts), slot);
     }
-
-    const Piece sky = gatherer.Sky(camera, lighting.sky);
-    target.Bind();
-    ClearDepth();
-    shadowMap.GetTexture().Bind(SHADOW_UNIT);
-    DrawBatches(batcher.ForColor(seen, camera, withSky && lighting.sky ? &sky : nullptr), Output::Color, pass);
+    return passes - 1;
 }
 
-void ScenePainter::DrawShadowMap(const Pass& pass, const PieceList& casters, KeptShadows& kept) {
+void ScenePainter::Draw(std::size_t index, const gl::SmoothFramebuffer& target) {
+    const PassSlot& slot = slots[index];
+    const Pass& pass = *slot.pass;
+    target.Bind();
+    ClearDepth();
+    slot.map.GetTexture().Bind(SHADOW_UNIT);
+    DrawBatches(batcher.ForColor(pass.seen, pass.camera, pass.sky ? &*pass.sky : nullptr), Output::Color, slot);
+    Flush();
+}
+
+void ScenePainter::Flush() {
+    glFlush();
+    unflushed = 0;
+}
+
+void ScenePainter::DrawShadowMap(const PieceList& casters, PassSlot& slot) {
+    const Pass& pass = *slot.pass;
     PieceList changing;
     PieceList placed;
     for (Piece* piece : casters) (batcher.ShadowChangesInPlace(*piece) ? changing : placed).push_back(piece);
-    StillCasters::Sorted sorted = kept.casters.Sort(placed, pass.shadow.worldToClip);
+    StillCasters::Sorted sorted = slot.casters.Sort(placed, pass.shadow.worldToClip);
     sorted.moving.insert(sorted.moving.end(), changing.begin(), changing.end());
 
     const glm::ivec2 used = pass.shadow.extent + 2 * ShadowView::BORDER;
-    if (sorted.redraw && sorted.still.empty()) kept.map.reset();
+    if (sorted.redraw && sorted.still.empty()) slot.stillMap.reset();
     if (sorted.redraw && !sorted.still.empty()) {
-        if (!kept.map || kept.map->GetTexture().Size() != used) kept.map.emplace(used, gl::Texture::Format::Depth);
-        kept.map->Bind();
+        if (!slot.stillMap || slot.stillMap->GetTexture().Size() != used) {
+            slot.stillMap.emplace(used, gl::Texture::Format::Depth);
+        }
+        slot.stillMap->Bind();
         ClearDepth();
-        DrawCasters(pass, sorted.still);
+        DrawCasters(slot, sorted.still);
     }
 
     // Lookups beyond the view must find the map clear, but clearing all of it costs as much as drawing the casters:
-    // only the corner that this view uses is cleared or copied over, and what the last view drew beyond it.
-    shadowMap.Bind();
-    const glm::ivec2 last = std::exchange(shadowMapUsed, used);
-    if (!kept.map || glm::any(glm::greaterThan(last, used))) {
+    // only the corner that this view uses is cleared or copied over, and what the last frame drew beyond it.
+    slot.map.Bind();
+    const glm::ivec2 last = std::exchange(slot.used, used);
+    if (!slot.stillMap || glm::any(glm::greaterThan(last, used))) {
         const glm::ivec2 cleared = glm::max(used, last);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, cleared.x, cleared.y);
         ClearDepth();
         glDisable(GL_SCISSOR_TEST);
     }
-    if (kept.map) kept.map->CopyTo(shadowMap, used);
-    DrawCasters(pass, sorted.moving);
+    if (slot.stillMap) slot.stillMap->CopyTo(slot.map, used);
+    DrawCasters(slot, sorted.moving);
 }
 
-void ScenePainter::DrawCasters(const Pass& pass, const PieceList& casters) {
+void ScenePainter::DrawCasters(const PassSlot& slot, const PieceList& casters) {
+    const Pass& pass = *slot.pass;
     glViewport(ShadowView::BORDER, ShadowView::BORDER, pass.shadow.extent.x, pass.shadow.extent.y);
     // The more a face slopes away from the sun, the further back it is put, so that the filter does not catch it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
-    DrawBatches(batcher.ForShadow(casters), Output::Shadow, pass);
+    DrawBatches(batcher.ForShadow(casters), Output::Shadow, slot);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output, const Pass& pass) {
+void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output, const PassSlot& slot) {
+    const Pass& pass = *slot.pass;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    bones.Bind(BONE_UNIT);
+    slot.bones.Bind(BONE_UNIT);
 
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
@@ -188,7 +195,9 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
         (placesOnly ? outlines.Get(*batch.mesh, mesh, instances, MeshBuffers::Use::Place)
                     : meshes.Get(*batch.mesh, mesh, instances))
             .Draw(count, first, end);
-        stats.CountDraw(count * static_cast<int>((end - first) / 3));
+        const int triangles = count * static_cast<int>((end - first) / 3);
+        stats.CountDraw(triangles);
+        if (output == Output::Color && (unflushed += triangles) >= FLUSH_TRIANGLES) Flush();
     }
     glBindVertexArray(0);
 }

@@ -131,6 +131,8 @@ TEST_F(PainterTest, TheShadowOfWhatStoodStillFollowsItWhenItMovesAndGoesWithIt) 
 TEST_F(PainterTest, TheOverlayPassIsDrawnOverTheWorldAndShadesOnlyItself) {
     camera.overlayLayers = {TRAY};
     Put({}, sand, 30);
+    const Vector3 block(1.5f, 3, 7);
+    Put(block, sand);
     Put({0, -2, 0}, sand, 2).Object().layer = TRAY;
     Put({1.2f, 0, 0.8f}, sand, 0.5f).Object().layer = TRAY;
     Put({2, 2, -4}, Flat(RED)).Object().layer = TRAY;
@@ -139,6 +141,9 @@ TEST_F(PainterTest, TheOverlayPassIsDrawnOverTheWorldAndShadesOnlyItself) {
     EXPECT_LT(At({0, -2, 0}).r, SAND.r * 0.8f);
     EXPECT_THAT(At({2, 2, -4}), Shows(RED));
     EXPECT_THAT(At({0.8f, 0, -4.8f}), Shows(SAND));
+    // The world keeps its own shadows, though the overlay's were drawn before them.
+    const Transform& eye = camera.GetTransform();
+    EXPECT_LT(At(block - UP * 3.f + eye.Right() * 2.f + eye.Up() * Vector3(1, 0, 1)).r, SAND.r * 0.8f);
 }
 
 TEST_F(PainterTest, CopiesShareADrawWhateverTheirColourAndNumbersAndThoseOutOfViewCostNothing) {
