@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/animation/AnimationGraph.h"
@@ -18,22 +19,31 @@ struct Staggers {
     Random random{1};
 };
 
-/// What a scene's live cameras see, taken once a frame for all its animators.
-struct Views {
-    std::vector<Frustum> frustums;
-};
-
 /// How much farther than its renderers reach a tree counts as in view: room for limbs that stretch out beyond where
 /// they were measured, and for the shadow that it throws into the view.
 constexpr float VIEW_MARGIN = 2.5f;
+/// Below so many pixels across the sphere that its renderers reach, a tree whose pose is only for show is posed every
+/// other frame. A stick-man stands about a third as tall.
+constexpr float FEW_PIXELS = 256;
 
 }  // namespace
+
+/// What one of a scene's live cameras sees, taken once a frame for all its animators.
+struct Animator::View {
+    LayerMask layers;
+    Frustum frustum;
+    Vector3 eye;
+    Vector3 forward;
+    /// How many pixels a unit spans at a depth of one unit.
+    float pixelsAtUnitDepth;
+};
 
 Animator::Animator(std::shared_ptr<const AnimationGraph> graph)
     : graph(std::move(graph)), parameters(this->graph->Parameters()) {}
 
 void Animator::OnAttach() {
     stagger = GetScene().Service<Staggers>().random.Value();
+    posesNext = stagger < 0.5f;
     Enter(0, 0);
 }
 
@@ -116,13 +126,17 @@ void Animator::ClearTriggers() {
 }
 
 void Animator::StepAll(Scene& scene, float deltaTime) {
-    std::vector<Frustum>& views = scene.Service<Views>().frustums;
+    std::vector<View>& views = scene.Service<std::vector<View>>();
     views.clear();
-    scene.Live<Camera>().ForEach([&](const Camera& camera) { views.emplace_back(camera.WorldToClip()); });
+    scene.Live<Camera>().ForEach([&](const Camera& camera) {
+        const Transform& eye = camera.GetTransform();
+        views.push_back({camera.layers, Frustum(camera.WorldToClip()), eye.Position(), eye.Forward(),
+                         camera.PixelSize().y / (2 * camera.HalfExtent().y)});
+    });
     scene.Live<Animator>().ForEachFetchingAhead([&](Animator& animator) { animator.Step(deltaTime, views); });
 }
 
-void Animator::Step(float deltaTime, const std::vector<Frustum>& views) {
+void Animator::Step(float deltaTime, const std::vector<View>& views) {
     told = false;
     TakeTransition();
     if (std::exchange(entering, false)) TakeOverTargets();
@@ -130,7 +144,8 @@ void Animator::Step(float deltaTime, const std::vector<Frustum>& views) {
     const double before = plays;
     Advance(deltaTime);
     const int marks = graph->States()[state].clip.MarksBetween(before, plays);
-    posed = InView(views);
+    const float pixels = PixelsInView(views);
+    posed = pixels > 0 && (pixels >= FEW_PIXELS || std::exchange(posesNext, !posesNext));
     if (posed) {
         // The bones are mostly cold after a drawing: their loads run while the clips are mixed.
         for (const Slot& slot : slots) {
@@ -197,8 +212,9 @@ void Animator::Advance(float deltaTime) {
                           : plays + deltaTime * playing.speed.Read(parameters) / playing.clip.Length();
 }
 
-bool Animator::InView(const std::vector<Frustum>& views) {
-    if (!poseOnlyInView) return true;
+float Animator::PixelsInView(const std::vector<View>& views) {
+    constexpr float UNMEASURED = std::numeric_limits<float>::infinity();
+    if (!poseOnlyInView) return UNMEASURED;
     const Transform& transform = GetTransform();
     const Vector3 scales = glm::abs(transform.WorldScale());
     const float scale = std::max({scales.x, scales.y, scales.z});
@@ -218,9 +234,17 @@ bool Animator::InView(const std::vector<Frustum>& views) {
         }
         reach = farthest / (scale > 0 ? scale : 1);
     }
-    if (*reach <= 0) return true;
-    const Bounds around{transform.Position(), Vector3(2 * VIEW_MARGIN * *reach * scale)};
-    return std::ranges::any_of(views, [&](const Frustum& view) { return view.Touches(around); });
+    if (*reach <= 0) return UNMEASURED;
+    const Vector3 position = transform.Position();
+    const float across = 2 * *reach * scale;
+    const Bounds around{position, Vector3(VIEW_MARGIN * across)};
+    float most = 0;
+    for (const View& view : views) {
+        if (!view.layers.Has(Object().layer) || !view.frustum.Touches(around)) continue;
+        const float depth = glm::dot(view.forward, position - view.eye);
+        most = std::max(most, depth > 0 ? across * view.pixelsAtUnitDepth / depth : UNMEASURED);
+    }
+    return most;
 }
 
 void Animator::MixClips() {

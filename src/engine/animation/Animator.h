@@ -10,7 +10,6 @@
 namespace stickworks {
 
 class AnimationGraph;
-class Frustum;
 struct When;
 
 /// Told when a clip that plays on the same object passes one of its event marks.
@@ -33,8 +32,9 @@ public:
     explicit Animator(std::shared_ptr<const AnimationGraph> graph);
 
     /// Its pose is only for show: while no camera can see its tree, its clock runs and its events come as ever, but
-    /// the pose waits until it is in view again, or until it leaves the state. Only for a tree whose keyed parts stay
-    /// near its object, and whose pose nothing else reads; it never holds back a switch.
+    /// the pose waits until it is in view again, or until it leaves the state. Where its tree spans so few pixels that
+    /// its limbs move by less than one or two in a frame, the pose is written every other frame. Only for a tree whose
+    /// keyed parts stay near its object, and whose pose nothing else reads; it never holds back a switch.
     bool poseOnlyInView = false;
 
     /// Switches to a state at once. A state that is already playing goes on undisturbed.
@@ -66,6 +66,8 @@ protected:
     void OnDisable() override;
 
 private:
+    struct View;
+
     /// One of the graph's targets in this animator's tree, as every frame of its pose reads it.
     struct Slot {
         /// Null when the tree lacks it.
@@ -86,13 +88,15 @@ private:
     void Enter(std::size_t next, float fadeSeconds);
     void ClearTriggers();
 
-    void Step(float deltaTime, const std::vector<Frustum>& views);
+    void Step(float deltaTime, const std::vector<View>& views);
     void TakeTransition();
     bool Consume(const When& condition);
     void FindTargets();
     void TakeOverTargets();
     void Advance(float deltaTime);
-    bool InView(const std::vector<Frustum>& views);
+    /// The most pixels that its tree spans in a view that has it: 0 where none has, and more than any screen where its
+    /// pose is not only for show.
+    float PixelsInView(const std::vector<View>& views);
     void MixClips();
     void WritePose();
     /// Without a pose, keeps its hold on the slots as a pose would, and gives back those that it lets go.
@@ -112,6 +116,8 @@ private:
     std::optional<float> reach;
     /// The last frame wrote its pose.
     bool posed = true;
+    /// While it is small on the screen, the next frame writes its pose; half of a crowd is posed in each frame.
+    bool posesNext = true;
 
     std::size_t state = 0;
     double plays = 0;

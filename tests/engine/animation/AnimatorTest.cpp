@@ -228,8 +228,21 @@ TEST_F(AnimatorTest, APoseOnlyForShowWaitsOutOfViewAndIsTheSameWhenSeen) {
     Step(10);
     body.transform.SetPosition({});
     Step();
-    EXPECT_NEAR(Slid(), twinArm.LocalPosition().z, 1e-5f);
+    // So small on the screen, it is posed every other frame, each time as the twin is.
+    const auto posedAsTwin = [&] { return std::abs(Slid() - twinArm.LocalPosition().z) < 1e-5f; };
+    const bool first = posedAsTwin();
+    for (int frame = 1; frame <= 4; ++frame) {
+        Step();
+        EXPECT_EQ(posedAsTwin(), first == (frame % 2 == 0)) << frame;
+    }
     EXPECT_GT(Slid(), 0);
+    // Near the camera, every frame.
+    const Transform& eye = camera.GetTransform();
+    body.transform.SetPosition(eye.Position() + eye.Forward() * 3.f);
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        EXPECT_TRUE(posedAsTwin()) << frame;
+    }
 
     // Out of view again, it still lets go of what the next state lacks.
     body.transform.SetPosition(outOfView);
