@@ -20,6 +20,7 @@
 #include "game/state/Singleton.h"
 #include "game/world/AreaInfo.h"
 #include "game/world/GameEnvironment.h"
+#include "platform/desktop/LargePages.h"
 #include "playtest/GameView.h"
 #include "playtest/Playtest.h"
 #include "playtest/Targets.h"
@@ -278,6 +279,7 @@ BENCHMARK(GrantOf200)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 }  // namespace stickworks
 
 int main(int argumentCount, char** arguments) {
+    stickworks::AskForLargePages();
     stickworks::Log::SetPrintedLevel(stickworks::Log::Level::Warning);
     benchmark::Initialize(&argumentCount, arguments);
     benchmark::RunSpecifiedBenchmarks();

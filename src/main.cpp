@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/LargePages.h"
 #include "platform/desktop/Rumble.h"
 #include "platform/desktop/Speaker.h"
 #include "platform/desktop/Window.h"
@@ -53,6 +54,7 @@ void Play() {
 
 int main(int argumentCount, char**) {
     using namespace stickworks;
+    AskForLargePages();
     try {
         if (argumentCount > 1) throw FatalError("Stickworks takes no arguments.");
         Play();

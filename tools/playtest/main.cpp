@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/core/Log.h"
+#include "platform/desktop/LargePages.h"
 #include "playtest/Commands.h"
 #include "playtest/Numbers.h"
 #include "playtest/Playtest.h"
@@ -63,6 +64,7 @@ bool Play(const PlaytestOptions& options) {
 
 int main(int argumentCount, char** arguments) {
     using namespace stickworks;
+    AskForLargePages();
     try {
         std::optional<Progress> progress;
         const PlaytestOptions options = ReadOptions({arguments + 1, arguments + argumentCount}, progress);
