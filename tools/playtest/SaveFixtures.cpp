@@ -94,7 +94,7 @@ void Middle(const std::vector<Area>& stage, SaveData& save, BasicSaveData& basic
 void Late(const std::vector<Area>& stage, SaveData& save, BasicSaveData& basicSave) {
     constexpr int SEATED_LEVEL = 9;
     for (const Area& area : stage) Open(save, area, area.lastLevel, SEATED_LEVEL);
-    AddToTray(save, 40, SEATED_LEVEL);
+    AddToTray(save, 100, SEATED_LEVEL);
     save.loopData = {.loopCount = 1, .loopDiamond2 = 300, .hasShopUIOpened = true};
     save.currencyUnlockInfo = {.isUnlock_Screw = true, .isUnlock_LoopDiamond = true};
     save.machineUpgradable = save.isMissionActivate = save.removeAds = true;

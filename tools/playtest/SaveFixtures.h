@@ -12,7 +12,8 @@ enum class Progress {
     New,
     /// Past the tutorial, the first area full and the launch site open, saving up for the first rocket.
     Middle,
-    /// Every area open, every seat taken by humans of a high level, more on the tray, screws, diamonds and a boost.
+    /// Every area open, every seat taken by humans of a high level, a hundred more on the tray, screws, diamonds and a
+    /// boost.
     Late,
 };
 
