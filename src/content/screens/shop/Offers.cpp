@@ -75,7 +75,7 @@ void RateStamp(Node card, const std::string& rate) {
 
 void GetHumanPopUp(const Hud& hud) {
     const Window window =
-        ModalWindow(hud.windows, "getHumanPopUpUI", Phrase{"Offer_GetHuman_Title"}, ORANGE, {900, 1320});
+        ModalWindow(hud.windows, "getHumanPopUpUI", Phrase{"Offer_GetHuman_Title"}, ORANGE, {900, 1200});
     auto& view = window.root.Add<GetHumanPopUpUI>();
     hud.items.getHumanPopUpUI = &view;
     view.priceOffTag = "human.3";
