@@ -125,12 +125,6 @@ Node IconCaption(Node parent, std::string name, const std::string& sprite, const
     return line;
 }
 
-Node WorldSign(SceneObject& parent, std::string name, const std::string& sprite, const Words& words, float height) {
-    const Node sign = WorldCanvas(parent, std::move(name));
-    IconCaption(sign, "line", sprite, words, height * UNITS_PER_WORLD_UNIT);
-    return sign;
-}
-
 Node ChunkyButton(Node parent, std::string name, const Color& color) {
     const Node button = Slab(parent, std::move(name), color).Blocking();
     button.Add<Button>();

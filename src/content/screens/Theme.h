@@ -49,9 +49,6 @@ Node Label(Node parent, std::string name, const Words& words, float fontSize);
 Node Caption(Node parent, std::string name, const Words& words, float fontSize);
 /// A caption with an icon before it, which stay centred together. Children: "text" (Text), "text/icon" (Image).
 Node IconCaption(Node parent, std::string name, const std::string& sprite, const Words& words, float fontSize);
-/// An icon caption on a world canvas, with letters so high in the world's units. Children: "line/text",
-/// "line/text/icon".
-Node WorldSign(SceneObject& parent, std::string name, const std::string& sprite, const Words& words, float height);
 
 /// Button, Image: a slab to press.
 Node ChunkyButton(Node parent, std::string name, const Color& color);
