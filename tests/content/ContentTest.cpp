@@ -32,7 +32,7 @@ TEST_F(ContentTest, EveryNamedAssetCanBeMadeAndEveryShaderThatItNamesExists) {
 
 TEST_F(ContentTest, AHumanHasTheWorkStateOfEveryGeneratorKind) {
     Play();
-    const Animator& animator = *Bus().onSpawnHuman(nullptr, false, false).animator;
+    const Animator& animator = *Bus().onSpawnHuman(nullptr, HumanSpawn::RESTED, HumanSpawn::PLACED).animator;
     for (const GeneratorType* kind : Resources().implementedGenerators) {
         EXPECT_TRUE(animator.HasState(kind->workerAnimationName)) << kind->generatorName;
     }

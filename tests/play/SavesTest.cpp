@@ -103,7 +103,7 @@ TEST_F(SavesTest, AMergeAndAHumanWhoOnlyLandsAreSaved) {
     Wait(1);
     EXPECT_THAT(Saved().existHumanInfos, ElementsAre(ExistHumanInfo{1}));
 
-    Bus().onSpawnHuman(Resources().stickManTypes[4]->template_, false, true);
+    Bus().onSpawnHuman(Resources().stickManTypes[4]->template_, HumanSpawn::RESTED, HumanSpawn::FALLS);
     Wait(2);
     Kill();
     Play();

@@ -54,7 +54,7 @@ void SavedHumans::LoadLoopHumans() {
         carried.push_back(Resources().stickManMergeAbleTypes[level]);
     }
     for (const MergeAbleCharacterType* type : carried)
-        masterSystem.gameEvent.onSpawnHuman(type->template_, false, true);
+        masterSystem.gameEvent.onSpawnHuman(type->template_, HumanSpawn::RESTED, HumanSpawn::FALLS);
 }
 
 bool SavedHumans::PutHumanOnGenerator(WorkerComponent& worker, const std::string& machineName) {

@@ -39,6 +39,18 @@ struct SaveDataControllEvent {
     SaveAction onDataSave;
 };
 
+/// The two flags of `onSpawnHuman`, named so that a call says what it asks for.
+struct HumanSpawn {
+    /// isInitial: he starts at a tenth of his stamina, as a human who joins the workshop does.
+    static constexpr bool INITIAL = true;
+    /// isInitial false: he keeps the full stamina that the spawn gives.
+    static constexpr bool RESTED = false;
+    /// fallOnMergeArea: he drops onto the merge area and lands there.
+    static constexpr bool FALLS = true;
+    /// fallOnMergeArea false: he stands at the world origin, for the caller to place.
+    static constexpr bool PLACED = false;
+};
+
 /// The bus of a run, through which its systems talk without knowing each other. Buttons raise intents, systems raise
 /// what has changed, and a few fields are requests that one system answers. Handlers run in the order of the system
 /// list. The run's MasterSystem owns it, so whatever ends with the run simply adds its handlers.

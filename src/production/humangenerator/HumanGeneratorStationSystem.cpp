@@ -201,7 +201,8 @@ void HumanGeneratorStationSystem::PlayFluidSplashEffect(const HumanCultureFluidC
 
 void HumanGeneratorStationSystem::BecomeHuman(const RagdollHumanComponent& figure) {
     const Transform& body = figure.owner->transform;
-    const WorkerComponent& human = gameEvent->onSpawnHuman(figure.humanType->template_, false, true);
+    const WorkerComponent& human =
+        gameEvent->onSpawnHuman(figure.humanType->template_, HumanSpawn::RESTED, HumanSpawn::FALLS);
     human.owner->transform.SetPose(body.Position(), Euler(0, EulerAngles(body.Rotation()).y, 0));
     gameEvent->onRemovedEntity(*figure.owner);
 }

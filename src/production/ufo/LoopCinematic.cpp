@@ -189,7 +189,8 @@ std::vector<WorkerComponent*> LoopCinematic::AllMergeInCollectedHumans(std::int6
     }
     for (const MergeAbleCharacterType* type :
          FewestHumansWorth(levelCount, system.gameStat->currentMaxHumanLevelMergeable)) {
-        WorkerComponent& merged = system.gameEvent->onSpawnHuman(type->template_, false, false);
+        WorkerComponent& merged =
+            system.gameEvent->onSpawnHuman(type->template_, HumanSpawn::RESTED, HumanSpawn::PLACED);
         merged.owner->transform.SetParent(nullptr);
         merged.owner->transform.SetPosition(AroundOnGround(ufoStation.humanCollectPosition->Position()));
         FaceHorizontally(merged, ufoStation.humanDespawnPoint->Position());

@@ -56,7 +56,7 @@ void WorkerSystem::OnSpawnHumanAtPoint(const Template* template_, Vector3 positi
 
 void WorkerSystem::SpawnHumansOnQueue() {
     for (const MergeAbleCharacterType* type : std::exchange(gameStat->bonusHumanSpawnQueue, {})) {
-        gameEvent->onSpawnHuman(type->template_, true, true);
+        gameEvent->onSpawnHuman(type->template_, HumanSpawn::INITIAL, HumanSpawn::FALLS);
     }
 }
 

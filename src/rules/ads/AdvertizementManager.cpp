@@ -142,8 +142,7 @@ void AdvertizementManager::OnInterstitialResult(bool shown) {
 
 void AdvertizementManager::PayAdBreak() {
     if (gameStat->adBreakInfo.currentRewardType == AdBreakInfo::RewardType::Money) return PayMoney(AdBreakMoney());
-    gameEvent->onSpawnHuman(Resources().stickManTypes.front()->template_, /*isInitial=*/false,
-                            /*fallOnMergeArea=*/true);
+    gameEvent->onSpawnHuman(Resources().stickManTypes.front()->template_, HumanSpawn::RESTED, HumanSpawn::FALLS);
 }
 
 int AdvertizementManager::AdBreakMoney() const {

@@ -21,15 +21,16 @@ void UpgradeManager::SetupEvent() {
 void UpgradeManager::ConsumeMoneyForAddHuman() {
     UpgradeStatus& status = gameStat->upgradeStatus_AddHuman;
     Sell(status, ConsumeMoney(status), RewardAdsType::AddHuman_Button, [this] {
-        gameEvent->onSpawnHuman(Resources().stickManMergeAbleTypes[gameStat->currentMinHumanLevel]->template_, true,
-                                true);
+        gameEvent->onSpawnHuman(Resources().stickManMergeAbleTypes[gameStat->currentMinHumanLevel]->template_,
+                                HumanSpawn::INITIAL, HumanSpawn::FALLS);
         gameEvent->onAddHuman();
     });
 }
 
 void UpgradeManager::AdsViewForAddHuman() {
     const auto reward = [this] {
-        gameEvent->onSpawnHuman(gameStat->currentAdsHumanButtonTargetType->template_, true, true);
+        gameEvent->onSpawnHuman(gameStat->currentAdsHumanButtonTargetType->template_, HumanSpawn::INITIAL,
+                                HumanSpawn::FALLS);
         gameStat->adsHumanButtonRenewCounter = 0;
         gameEvent->onAddHuman();
     };

@@ -23,7 +23,7 @@ void MergeSystem::Merge(MergeAbleComponent& character1, MergeAbleComponent& char
     Entity& partner = *character2.owner;
 
     const Template* next = Resources().GetNextLevelOfStickMan(character1.type)->template_;
-    Entity& merged = *gameEvent->onSpawnHuman(next, false, false).owner;
+    Entity& merged = *gameEvent->onSpawnHuman(next, HumanSpawn::RESTED, HumanSpawn::PLACED).owner;
     merged.transform.SetPose(partner.transform.Position(), partner.transform.Rotation());
     merged.transform.SetLocalScale(next->Prototype().transform.LocalScale());
 

@@ -36,8 +36,9 @@ void DebugButtonsManager::SetupButtonListeners() {
     Listen(view.getLoopDiamondButton->onClick, [this] { gameEvent->onGetLoopDiamond(DIAMOND_GIFT, true); });
     Listen(view.manualSaveButton->onClick, &SaveBothRecords);
     Listen(view.loopCountAddButton->onClick, this, &DebugButtonsManager::AddLoop);
-    Listen(view.getMaxHumanButton->onClick,
-           [this] { gameEvent->onSpawnHuman(Resources().stickManTypes.back()->template_, true, true); });
+    Listen(view.getMaxHumanButton->onClick, [this] {
+        gameEvent->onSpawnHuman(Resources().stickManTypes.back()->template_, HumanSpawn::INITIAL, HumanSpawn::FALLS);
+    });
     Listen(view.adsPriceOffStartButton->onClick,
            [this] { gameEvent->onStartPriceOff("removeads", 0.3f, PRICE_OFF_SECONDS); });
     Listen(view.human3PriceOffStartButton->onClick,

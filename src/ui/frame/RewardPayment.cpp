@@ -17,7 +17,7 @@ void PayDailyReward(RewardType type, int getNumbers, int humanLevel, GameEvent& 
             const auto& levels = Resources().stickManMergeAbleTypes;
             const Template* human = levels[std::clamp(humanLevel - 1, 0, CountOf(levels) - 1)]->template_;
             for (int count = 0; count < getNumbers; ++count) {
-                gameEvent.onSpawnHuman(human, /*isInitial=*/true, /*fallOnMergeArea=*/true);
+                gameEvent.onSpawnHuman(human, HumanSpawn::INITIAL, HumanSpawn::FALLS);
                 gameEvent.onAddHuman();
             }
             break;

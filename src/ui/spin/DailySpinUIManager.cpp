@@ -111,7 +111,7 @@ void DailySpinUIManager::GetDailySpinHuman(int amount) {
     gameEvent->onUIButtonPushed();
     const Template* firstLevel = Resources().stickManMergeAbleTypes.front()->template_;
     for (int i = 0; i < amount; ++i) {
-        gameEvent->onSpawnHuman(firstLevel, true, true);
+        gameEvent->onSpawnHuman(firstLevel, HumanSpawn::INITIAL, HumanSpawn::FALLS);
         gameEvent->onAddHuman();
     }
     Singleton::Instance().Save();

@@ -32,7 +32,7 @@ TEST_F(MissionsTest, EachMissionOfTheDayCountsWhatHappensAndStopsAtItsTarget) {
     EXPECT_FALSE(IsActive(Row(DailyMissionType::Tap)));
 
     // An orange human who lands counts once for each of the two missions, and one who comes out of a merge too.
-    Bus().onSpawnHuman(Resources().stickManTypes[4]->template_, true, true);
+    Bus().onSpawnHuman(Resources().stickManTypes[4]->template_, HumanSpawn::INITIAL, HumanSpawn::FALLS);
     LetHumansLand();
     EXPECT_EQ(Progress(GetHuman), 1);
     EXPECT_EQ(Progress(GetOrange), 1);
@@ -58,7 +58,8 @@ TEST_F(MissionsTest, EachMissionOfTheDayCountsWhatHappensAndStopsAtItsTarget) {
 
     // A completion while the window is open leaves the badge off.
     Bus().onGetScrew(1);
-    WorkerComponent& blue = Bus().onSpawnHuman(Resources().stickManTypes[0]->template_, true, true);
+    WorkerComponent& blue =
+        Bus().onSpawnHuman(Resources().stickManTypes[0]->template_, HumanSpawn::INITIAL, HumanSpawn::FALLS);
     LetHumansLand();
     for (int count = 0; count < 40; ++count) Bus().onHumanSpawned(blue);
     EXPECT_EQ(Progress(GetHuman), 30);

@@ -44,7 +44,7 @@ TEST_F(EnergyTest, ABusySpotTakesNoChargeAndEachFullBatteryPaysOnce) {
 }
 
 TEST_F(EnergyTest, ALoneHumanWaitsOnAMachineThatNeedsTwo) {
-    Bus().onSpawnHuman(nullptr, false, true);
+    Bus().onSpawnHuman(nullptr, HumanSpawn::RESTED, HumanSpawn::FALLS);
     Wait(2);
     Bicycle().minimumRequireHuman = 2;
     Drag("human:0", FIRST_GENERATOR);
@@ -57,7 +57,7 @@ TEST_F(EnergyTest, ALoneHumanWaitsOnAMachineThatNeedsTwo) {
 
 TEST_F(EnergyTest, ASpentHumanSlowsToAStopRestsOnHisSeatAndRunsAgainRefreshed) {
     using State = WorkerComponent::State;
-    Bus().onSpawnHuman(nullptr, false, true);
+    Bus().onSpawnHuman(nullptr, HumanSpawn::RESTED, HumanSpawn::FALLS);
     Wait(2);
     Drag("human:0", FIRST_GENERATOR);
     Wait(2);
