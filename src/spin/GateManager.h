@@ -7,6 +7,8 @@
 
 namespace stickworks {
 
+class Template;
+
 /// Puts up the gates with their drawn multipliers, slides the moving ones, and passes on their contacts. A gate
 /// multiplies once: whatever touches it takes it down.
 class GateManager : public AGameManager {

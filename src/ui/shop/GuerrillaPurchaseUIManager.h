@@ -8,6 +8,7 @@
 namespace stickworks {
 
 class IDiscountPopUpUI;
+class Text;
 struct RocketComponent;
 
 /// Runs the time-limited offers. After a launch of the first rocket kind it offers three humans at half price, after
