@@ -7,8 +7,10 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 
 find_file(STICKWORKS_FONT Mplus1-ExtraBold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED
           DOC "M PLUS 1 ExtraBold, the font of every text")

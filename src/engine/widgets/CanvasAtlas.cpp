@@ -40,11 +40,11 @@ CanvasAtlas::Entry CanvasAtlas::Get(const SpriteRef& sprite, float texelsPerUnit
     return sprites[{sprite, width}] = entry;
 }
 
-CanvasAtlas::Entry CanvasAtlas::Get(char32_t letter) {
-    if (const auto found = letters.find(letter); found != letters.end()) return found->second;
-    const DistanceField field = Font::Main().Shape(letter);
+CanvasAtlas::Entry CanvasAtlas::GetGlyph(std::uint32_t glyph) {
+    if (const auto found = glyphs.find(glyph); found != glyphs.end()) return found->second;
+    const DistanceField field = Font::Main().Shape(glyph);
     const Rect place = Store(field.size, [&](int x, int y) { return Texel(field.texels[y * field.size.x + x]); });
-    return letters[letter] = {place, field.bounds, 1.f / DistanceField::RESOLUTION};
+    return glyphs[glyph] = {place, field.bounds, 1.f / DistanceField::RESOLUTION};
 }
 
 CanvasAtlas::Entry CanvasAtlas::Rasterise(const Sprite& sprite, int width) {
@@ -92,7 +92,7 @@ glm::ivec2 CanvasAtlas::Allot(glm::ivec2 size) {
         shelves.clear();
         sizes.clear();
         sprites.clear();
-        letters.clear();
+        glyphs.clear();
         bottom = 0;
     }
     shelves.push_back({{size.x, bottom}, height});

@@ -36,8 +36,8 @@ public:
     /// With at least so many texels to a unit, up to a limit. Sizes come in steps, so that a sprite that grows or
     /// pulses is rasterised only a few times.
     Entry Get(const SpriteRef& sprite, float texelsPerUnit);
-    /// Its distance field, in all four channels. A blank has empty bounds.
-    Entry Get(char32_t letter);
+    /// The distance field of a glyph of the font, in all four channels. A blank has empty bounds.
+    Entry GetGlyph(std::uint32_t glyph);
 
 private:
     using Texel = glm::vec<4, std::uint8_t>;
@@ -57,7 +57,7 @@ private:
     std::vector<Shelf> shelves;
     std::unordered_map<SpriteRef, Vector2> sizes;
     std::map<std::pair<SpriteRef, int>, Entry> sprites;
-    std::unordered_map<char32_t, Entry> letters;
+    std::unordered_map<std::uint32_t, Entry> glyphs;
 };
 
 }  // namespace stickworks

@@ -191,8 +191,8 @@ void CanvasPainter::AddLetters(const Text& text, const Stroke& stroke, float out
     // Most of the field's margin would come out transparent.
     const float unused = std::max(REACH - outlineWidth - 1 / pixelsPerEm, 0.f);
 
-    for (const auto& [code, pen] : layout.letters) {
-        const CanvasAtlas::Entry entry = atlas.Get(code);
+    for (const auto& [code, glyph, pen] : layout.letters) {
+        const CanvasAtlas::Entry entry = atlas.GetGlyph(glyph);
         if (entry.bounds == Rect{}) continue;
         const Rect shape = Grown(entry.bounds, -unused);
         batch.Add(stroke.plane, {{pen + shape.min * layout.fontSize, pen + shape.max * layout.fontSize},

@@ -1,6 +1,10 @@
 #include "engine/widgets/TextLayout.h"
 
 #include <ranges>
+#include <span>
+
+#include <linebreak.h>
+#include <linebreakdef.h>
 
 #include "engine/widgets/Font.h"
 #include "engine/widgets/Utf8.h"
@@ -18,14 +22,30 @@ constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 constexpr float ROUNDING_SLACK = 1.0001f;
 constexpr float SHRINK_STEP = 0.95f;
 constexpr char32_t ELLIPSIS = U'…';
-constexpr char32_t FIRST_JAPANESE_LETTER = U'\u3000';
-constexpr std::u32string_view NEVER_FIRST =
-    U" 、。，．・：；！？ー〜…）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ々!?,.:)%";
-constexpr std::u32string_view NEVER_LAST = U"（「『【(";
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
-    return before == U' ' || std::max(before, after) >= FIRST_JAPANESE_LETTER;
+/// A small kana or the long vowel mark, which the Unicode rules let a line start with unless it is set strictly, as
+/// Japanese is.
+bool IsConditionalJapaneseStarter(char32_t letter) {
+    static const std::span<const LineBreakProperties> classes = [] {
+        std::size_t count = 0;
+        while (lb_prop_default[count].prop != LBP_Undefined) ++count;
+        return std::span(lb_prop_default, count);
+    }();
+    const auto found = std::ranges::lower_bound(classes, letter, {}, &LineBreakProperties::end);
+    return found != classes.end() && found->start <= letter && found->prop == LBP_CJ;
+}
+
+/// Whether a line may end after each letter of a paragraph.
+std::vector<bool> BreakOpportunities(std::u32string_view paragraph) {
+    static const bool initialised = (init_linebreak(), true);
+    (void)initialised;
+    std::vector<char> breaks(paragraph.size());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(paragraph.data()), paragraph.size(), nullptr, breaks.data());
+    std::vector<bool> opportunities(paragraph.size());
+    for (std::size_t i = 0; i + 1 < paragraph.size(); ++i) {
+        opportunities[i] = breaks[i] != LINEBREAK_NOBREAK && !IsConditionalJapaneseStarter(paragraph[i + 1]);
+    }
+    return opportunities;
 }
 
 std::u32string_view WithoutTrailingSpaces(std::u32string_view line) {
@@ -34,11 +54,12 @@ std::u32string_view WithoutTrailingSpaces(std::u32string_view line) {
 
 /// A word that is wider than the room gets a line to itself.
 void AppendWrapped(Lines& lines, const Font& font, std::u32string_view paragraph, float room) {
+    const std::vector<bool> mayEndAfter = BreakOpportunities(paragraph);
     std::size_t start = 0;
     std::size_t lastBreak = 0;
     const auto lineUpTo = [&](std::size_t end) { return WithoutTrailingSpaces(paragraph.substr(start, end - start)); };
     for (std::size_t end = 1; end <= paragraph.size(); ++end) {
-        if (end < paragraph.size() && !MayBreakBetween(paragraph[end - 1], paragraph[end])) continue;
+        if (end < paragraph.size() && !mayEndAfter[end - 1]) continue;
         if (lastBreak > start && font.Width(lineUpTo(end)) > room) {
             lines.emplace_back(lineUpTo(lastBreak));
             start = lastBreak;
@@ -99,9 +120,9 @@ TextLayout LayOutText(const Font& font, std::string_view text, const TextFormat&
     Vector2 pen(0, layout.bounds.max.y - BASELINE_DROP * size);
     for (const auto& line : lines) {
         pen.x = corner.x + (extent.x - font.Width(line) * size) * format.alignment.x;
-        for (const char32_t code : line) {
-            layout.letters.push_back({code, pen});
-            pen.x += font.Advance(code) * size;
+        for (const Font::Glyph& glyph : font.Set(line)) {
+            layout.letters.push_back({line[glyph.letter], glyph.index, pen + glyph.offset * size});
+            pen.x += glyph.advance * size;
         }
         pen.y -= LINE_PITCH * size;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -29,16 +30,20 @@ struct TextFormat {
     /// It shrinks no further than this. What still does not fit is cut off with an ellipsis.
     float minFontSize = 0;
     Vector2 alignment = Align::CENTER;
-    /// Breaks lines between words, and between Japanese letters. A line feed always breaks.
+    /// Breaks lines where the Unicode rules allow, between words and between Japanese letters, and never before a small
+    /// kana or a long vowel mark. A line feed always breaks.
     bool wraps = false;
 
     bool operator==(const TextFormat&) const = default;
 };
 
-/// The letters of a text, each at its place in a box.
+/// The glyphs of a text, each at its place in a box.
 struct TextLayout {
     struct Letter {
+        /// The first of the letters that it shows.
         char32_t code = 0;
+        /// The font's number of its shape.
+        std::uint32_t glyph = 0;
         /// The left end of its baseline.
         Vector2 pen;
     };

@@ -31,6 +31,11 @@ TEST_F(TextTest, BreaksShrinksAndCutsToStayInItsBox) {
         {"one two six", {.fontSize = 100, .wraps = true}, {450, 90}, "one two six", true},
         {"unbreakable", {.fontSize = 100, .wraps = true}, {200, 900}, "unbreakable", true},
         {"あいう。えお", {.fontSize = 100, .wraps = true}, {310, 900}, "あい|う。え|お", false},
+        // Strictly, as Japanese is set: no line starts with a small kana or a long vowel mark.
+        {"ロケット", {.fontSize = 100, .wraps = true}, {210, 900}, "ロ|ケッ|ト", false},
+        {"スーパー", {.fontSize = 100, .wraps = true}, {210, 900}, "スー|パー", false},
+        {"「発射」です", {.fontSize = 100, .wraps = true}, {410, 900}, "「発射」|です", false},
+        {"two-way road", {.fontSize = 100, .wraps = true}, {300, 900}, "two-|way|road", false},
         {"あいうえおかき", {.fontSize = 100, .minFontSize = 50}, {210, 100}, "あいう…", true},
         {"a\xE3\x81z\x80", {100}, {900, 900}, "a?z?", false},
         {"", {100}, {900, 900}, "", false},
@@ -54,6 +59,18 @@ TEST_F(TextTest, AlignsInItsBoxAndMeasuresWithoutIt) {
     EXPECT_THAT(text.Layout().bounds.min, IsNear(Vector2(100, 50), 0.01f));
     text.GetWidget().SetSize({10, 10});
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 100);
+}
+
+TEST_F(TextTest, SetsLettersWithTheFontsKerning) {
+    const Font& font = Font::Main();
+    EXPECT_LT(font.Width(U"AV"), font.Width(U"A") + font.Width(U"V") - 0.01f);
+    Text& text = root.AddChild("text").Add<Text>("AV");
+    text.format = {.fontSize = 100, .alignment = Align::LEFT};
+    text.GetWidget().SetSize({900, 900});
+    const auto& letters = text.Layout().letters;
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_NEAR(letters[1].pen.x - letters[0].pen.x, (font.Width(U"AV") - font.Width(U"V")) * 100, 0.01f);
+    EXPECT_NEAR(text.Layout().bounds.Size().x, font.Width(U"AV") * 100, 0.01f);
 }
 
 TEST(FontTest, AMissingFileIsFatal) {
