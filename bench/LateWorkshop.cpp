@@ -13,6 +13,7 @@
 #include "boot/GameMain.h"
 #include "boot/Run.h"
 #include "engine/core/Log.h"
+#include "engine/core/SpeedTricks.h"
 #include "engine/storage/Files.h"
 #include "game/components/MachineComponents.h"
 #include "game/save/BasicSaveDataFormatter.h"
@@ -141,6 +142,11 @@ Playtest& LateWorkshop(int trayHumans) {
     return *open.game;
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
 void Logic(benchmark::State& state) {
     Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
     for (auto _ : state) game.Step();
@@ -154,12 +160,16 @@ BENCHMARK(Logic)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMill
 void LogicBetweenDraws(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Playtest& game = LateWorkshop(static_cast<int>(state.range(0)));
+    std::vector<double> seconds;
     for (auto _ : state) {
         game.Draw();
         const Clock::time_point start = Clock::now();
         game.Step();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(seconds.back());
     }
+    // On a busy machine a few steps wait for a core: the median tells more than the mean.
+    state.counters["medianMs"] = Median(seconds) * 1e3;
     state.counters["humans"] = static_cast<double>(Humans().size());
     state.SetComplexityN(state.range(0));
 }
@@ -275,11 +285,81 @@ void GrantOf200(benchmark::State& state) {
 }
 BENCHMARK(GrantOf200)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A speed trick that can be switched between two frames.
+struct Trick {
+    const char* name;
+    void (*set)(bool on);
+    /// Whether it speeds up the drawing rather than the logic.
+    bool drawing = false;
+};
+
+constexpr Trick TRICKS[] = {
+    {"fetchAhead", [](bool on) { speedTricks.fetchAhead = on; }},
+    {"prefetchTransforms", [](bool on) { speedTricks.prefetchTransforms = on; }},
+    {"halfRateSmallPoses", [](bool on) { speedTricks.halfRateSmallPoses = on; }},
+    {"partTriangles", [](bool on) { speedTricks.partTriangles = on ? SpeedTricks{}.partTriangles : 0; }, true},
+    {"stillShadows", [](bool on) { speedTricks.stillShadows = on; }, true},
+    {"coarserCopies", [](bool on) { speedTricks.coarserCopies = on; }, true},
+    {"lightSmallAtVertices", [](bool on) { speedTricks.lightSmallAtVertices = on; }, true},
+};
+// A step is short and a drawing long: so many pairs of each give the medians to within a percent or so.
+constexpr int LOGIC_PAIRS = 400;
+constexpr int DRAWING_PAIRS = 40;
+
+/// The late workshop with and without a trick in turn, frame by frame, so that both see the same machine: what five
+/// builds next door do to one, they do to the other. Each frame is a step and a drawing, as a player's are; the step
+/// is timed for a trick of the logic, the drawing for one of the drawing. An iteration is one frame of each, in turns
+/// of order. The counters are the medians, and the gain of the trick in percent of the time without it.
+void Paired(benchmark::State& state, const Trick& trick) {
+    using Clock = std::chrono::steady_clock;
+    Playtest& game = LateWorkshop(100);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        game.Draw();
+    }
+    std::array<std::vector<double>, 2> seconds;
+    bool onFirst = true;
+    for (auto _ : state) {
+        double both = 0;
+        for (const bool on : {onFirst, !onFirst}) {
+            trick.set(on);
+            if (!trick.drawing) game.Draw();
+            const Clock::time_point start = Clock::now();
+            trick.drawing ? static_cast<void>(game.Draw()) : game.Step();
+            const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+            if (trick.drawing) game.Step();
+            seconds[on].push_back(elapsed);
+            both += elapsed;
+        }
+        onFirst = !onFirst;
+        state.SetIterationTime(both);
+    }
+    trick.set(true);
+    const double with = Median(seconds[true]);
+    const double without = Median(seconds[false]);
+    state.counters["withMs"] = with * 1e3;
+    state.counters["withoutMs"] = without * 1e3;
+    state.counters["gainPercent"] = (without - with) / without * 100;
+}
+
 }  // namespace
 }  // namespace stickworks
 
+/// `--without-large-pages` leaves the heap on small pages, the one trick that cannot be switched within a process: a
+/// paired run of it takes two processes in turn.
 int main(int argumentCount, char** arguments) {
+    const auto last = std::remove_if(arguments + 1, arguments + argumentCount, [](const char* argument) {
+        return std::string_view(argument) == "--without-large-pages";
+    });
+    stickworks::speedTricks.largePages = last == arguments + argumentCount;
+    argumentCount = static_cast<int>(last - arguments);
     stickworks::AskForLargePages();
+    for (const stickworks::Trick& trick : stickworks::TRICKS) {
+        benchmark::RegisterBenchmark((std::string("Paired/") + trick.name).c_str(), stickworks::Paired, trick)
+            ->UseManualTime()
+            ->Iterations(trick.drawing ? stickworks::DRAWING_PAIRS : stickworks::LOGIC_PAIRS)
+            ->Unit(benchmark::kMillisecond);
+    }
     stickworks::Log::SetPrintedLevel(stickworks::Log::Level::Warning);
     benchmark::Initialize(&argumentCount, arguments);
     benchmark::RunSpecifiedBenchmarks();

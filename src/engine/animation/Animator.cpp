@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SpeedTricks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
@@ -145,7 +146,8 @@ void Animator::Step(float deltaTime, const std::vector<View>& views) {
     Advance(deltaTime);
     const int marks = graph->States()[state].clip.MarksBetween(before, plays);
     const float pixels = PixelsInView(views);
-    posed = pixels > 0 && (pixels >= FEW_PIXELS || std::exchange(posesNext, !posesNext));
+    posed =
+        pixels > 0 && (!speedTricks.halfRateSmallPoses || pixels >= FEW_PIXELS || std::exchange(posesNext, !posesNext));
     if (posed) {
         // The bones are mostly cold after a drawing: their loads run while the clips are mixed.
         for (const Slot& slot : slots) {

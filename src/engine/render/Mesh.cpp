@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/SpeedTricks.h"
+
 namespace stickworks {
 namespace {
 
@@ -27,9 +29,10 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std
 MeshAtScale Mesh::ForScale(const MeshRef& self, float pixelsPerUnit) const {
     const LowDetail* chosen = nullptr;
     for (const LowDetail& coarser : lowDetails) {
-        if (pixelsPerUnit < coarser.belowPixelsPerUnit) chosen = &coarser;
+        if (speedTricks.coarserCopies && pixelsPerUnit < coarser.belowPixelsPerUnit) chosen = &coarser;
     }
-    return chosen ? MeshAtScale{chosen->mesh, chosen->lightAtVertices} : MeshAtScale{self};
+    return chosen ? MeshAtScale{chosen->mesh, chosen->lightAtVertices && speedTricks.lightSmallAtVertices}
+                  : MeshAtScale{self};
 }
 
 const MeshRef& Mesh::ForShadow(const MeshRef& self) const {

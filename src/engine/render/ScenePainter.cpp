@@ -1,5 +1,6 @@
 #include "engine/render/ScenePainter.h"
 
+#include "engine/core/SpeedTricks.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Lighting.h"
 
@@ -11,9 +12,6 @@ using Output = SurfaceShader::Output;
 constexpr int BONE_UNIT = 1;
 constexpr int SHADOW_UNIT = 2;
 constexpr double TIME_PERIOD = 3600;
-/// A software driver draws nothing of what it is handed until it is flushed: a pass is handed over in parts of about
-/// so many triangles, and each is drawn while the next is handed over.
-constexpr int FLUSH_TRIANGLES = 15'000;
 
 PieceList Select(std::vector<Piece>& pieces, auto&& wanted) {
     PieceList selected;
@@ -144,14 +142,19 @@ void ScenePainter::DrawShadowMap(const PieceList& casters, PassSlot& slot) {
     // only the corner that this view uses is cleared or copied over, and what the last frame drew beyond it.
     slot.map.Bind();
     const glm::ivec2 last = std::exchange(slot.used, used);
-    if (!slot.stillMap || glm::any(glm::greaterThan(last, used))) {
+    const bool copiesStill = slot.stillMap && speedTricks.stillShadows;
+    if (!copiesStill || glm::any(glm::greaterThan(last, used))) {
         const glm::ivec2 cleared = glm::max(used, last);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, cleared.x, cleared.y);
         ClearDepth();
         glDisable(GL_SCISSOR_TEST);
     }
-    if (slot.stillMap) slot.stillMap->CopyTo(slot.map, used);
+    if (copiesStill) {
+        slot.stillMap->CopyTo(slot.map, used);
+    } else {
+        DrawCasters(slot, sorted.still);
+    }
     DrawCasters(slot, sorted.moving);
 }
 
@@ -197,7 +200,8 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
             .Draw(count, first, end);
         const int triangles = count * static_cast<int>((end - first) / 3);
         stats.CountDraw(triangles);
-        if (output == Output::Color && (unflushed += triangles) >= FLUSH_TRIANGLES) Flush();
+        const int part = speedTricks.partTriangles;
+        if (output == Output::Color && part > 0 && (unflushed += triangles) >= part) Flush();
     }
     glBindVertexArray(0);
 }

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/SpeedTricks.h"
+
 namespace stickworks {
 
 /// A list of things that it does not own, in the order in which they joined. Members may join and leave while it is
@@ -32,9 +34,10 @@ public:
     /// visits ahead of its own.
     void ForEachFetchingAhead(auto&& visit) {
         constexpr std::size_t AHEAD = 2;
+        const bool fetches = speedTricks.fetchAhead;
         ++walks;
         for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-            if (i + AHEAD < count && members[i + AHEAD]) Prefetch(*members[i + AHEAD]);
+            if (fetches && i + AHEAD < count && members[i + AHEAD]) Prefetch(*members[i + AHEAD]);
             if (members[i]) visit(*members[i]);
         }
         --walks;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SpeedTricks.h"
 
 namespace stickworks {
 
@@ -66,6 +67,7 @@ public:
 
     /// Asks the memory for what a local write reads and changes, so that the write to come need not wait for it.
     void PrefetchForWrite() const {
+        if (!speedTricks.prefetchTransforms) return;
         const char* const first = reinterpret_cast<const char*>(this);
         const char* const last = reinterpret_cast<const char*>(&stale);
         for (const char* line = first; line <= last; line += 64) __builtin_prefetch(line, 1);
@@ -75,7 +77,7 @@ public:
     /// Asks the memory for the list of its children: a write marks every object under it stale, and a skeleton's lists
     /// read cold one by one would hold up the write to its root.
     void PrefetchChildList() const {
-        if (!children.empty()) __builtin_prefetch(children.data());
+        if (speedTricks.prefetchTransforms && !children.empty()) __builtin_prefetch(children.data());
     }
 
 private:
@@ -95,6 +97,7 @@ private:
     void UpdateWorld() const;
     void MarkStale();
     void PrefetchForMarking() const {
+        if (!speedTricks.prefetchTransforms) return;
         __builtin_prefetch(&children);
         __builtin_prefetch(&stale, 1);
     }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/SpeedTricks.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
@@ -29,6 +31,7 @@ constexpr std::size_t MOST_PROBES = 64;
 }  // namespace
 
 void AskForLargePages() {
+    if (!speedTricks.largePages) return;
     // The heap grows by a large step, which is then marked before anything is written to it: a page that has been
     // written to as small pages stays so.
     mallopt(M_TOP_PAD, HEAP_STEP);
