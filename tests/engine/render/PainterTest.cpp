@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/SpeedTricks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Lighting.h"
@@ -126,6 +127,29 @@ TEST_F(PainterTest, TheShadowOfWhatStoodStillFollowsItWhenItMovesAndGoesWithIt) 
     Step();
     Draw();
     EXPECT_FALSE(shaded(moved));
+}
+
+TEST_F(PainterTest, WithoutTheTricksOfTheShadowMapAndTheDriverThePictureIsTheSame) {
+    Put({}, sand, 30);
+    Put(UP * 3.f, sand);
+    for (int frame = 0; frame <= StillCasters::FRAMES_TO_STILL; ++frame) Draw();
+    const Picture tricked = picture;
+    const struct {
+        const char* name;
+        void (*set)(SpeedTricks&);
+    } withouts[] = {
+        {"still shadows", [](SpeedTricks& tricks) { tricks.stillShadows = false; }},
+        {"parts", [](SpeedTricks& tricks) { tricks.partTriangles = 0; }},
+    };
+    for (const auto& [name, set] : withouts) {
+        SCOPED_TRACE(name);
+        set(speedTricks);
+        Draw();
+        speedTricks = {};
+        EXPECT_TRUE(picture.pixels == tricked.pixels);
+        Draw();
+        EXPECT_TRUE(picture.pixels == tricked.pixels);
+    }
 }
 
 TEST_F(PainterTest, TheOverlayPassIsDrawnOverTheWorldAndShadesOnlyItself) {
