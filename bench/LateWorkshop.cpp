@@ -297,10 +297,8 @@ constexpr Trick TRICKS[] = {
     {"fetchAhead", [](bool on) { speedTricks.fetchAhead = on; }},
     {"prefetchTransforms", [](bool on) { speedTricks.prefetchTransforms = on; }},
     {"halfRateSmallPoses", [](bool on) { speedTricks.halfRateSmallPoses = on; }},
-    {"partTriangles", [](bool on) { speedTricks.partTriangles = on ? SpeedTricks{}.partTriangles : 0; }, true},
     {"stillShadows", [](bool on) { speedTricks.stillShadows = on; }, true},
     {"coarserCopies", [](bool on) { speedTricks.coarserCopies = on; }, true},
-    {"lightSmallAtVertices", [](bool on) { speedTricks.lightSmallAtVertices = on; }, true},
 };
 // A step is short and a drawing long: so many pairs of each give the medians to within a percent or so.
 constexpr int LOGIC_PAIRS = 400;

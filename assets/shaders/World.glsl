@@ -129,12 +129,6 @@ VARYING vec3 finish;
 flat VARYING vec3 objectOrigin;
 flat VARYING vec4 _Color;
 flat VARYING vec4 ownNumbers;
-#ifdef LIGHT_AT_VERTICES
-// The light as the vertices have it, for a mesh so small on the screen that a pixel's own would look no different.
-VARYING vec4 vertexLight;
-VARYING vec3 vertexAmbient;
-VARYING vec3 vertexLamps;
-#endif
 
 Surface Unpainted(bool front, float additive) {
     return Surface(localPosition, worldPosition, objectOrigin, normalize(front ? worldNormal : -worldNormal),
@@ -200,13 +194,7 @@ vec3 Lit(Surface s, Lighting light) {
 }
 
 vec3 Light(Surface s) {
-#ifdef LIGHT_AT_VERTICES
-    // The shadow is still looked up for each pixel: its edge is sharper than the faces of such a copy.
-    float sunlit = Sunlit();
-    return Lit(s, Lighting(vertexLight.x * sunlit, vertexLight.y * sunlit, vertexLight.z, vertexAmbient, vertexLamps));
-#else
     return Lit(s, LightingAt(s, Sunlit()));
-#endif
 }
 
 #ifdef VERTEX
@@ -270,12 +258,6 @@ void main() {
     Sway(swaying);
     worldPosition = swaying.world;
     worldNormal = swaying.normal;
-#endif
-#if defined(LIGHT_AT_VERTICES) && !defined(SHADOW)
-    Lighting light = LightingAt(Unpainted(true, 0.0), 1.0);
-    vertexLight = vec4(light.sun, light.highlight, light.rim, 0);
-    vertexAmbient = light.ambient;
-    vertexLamps = light.lamps;
 #endif
     gl_Position = worldToClip * vec4(worldPosition, 1);
 }

@@ -17,19 +17,12 @@ struct SpeedTricks {
     /// A bone's transform, then the lists of its children, are asked of the memory while the clips are mixed, before
     /// the pose is written and marks them stale (scene/Transform.h, animation/Animator.cpp).
     bool prefetchTransforms = true;
-    /// A software driver draws nothing that it is handed until it is flushed: the colour passes go to it in parts of
-    /// about so many triangles, each drawn while the next is handed over (render/ScenePainter.cpp). 0 hands over each
-    /// pass whole.
-    int partTriangles = 15'000;
     /// The shadows of casters that have stood still for a while are kept in a map of their own, which each frame
     /// copies in under what moves, instead of drawing them again (render/StillCasters.h).
     bool stillShadows = true;
     /// A mesh with coarser copies of itself is drawn with the one that suits its size on the screen, as a stick-man
     /// far off or on the tray is (render/Mesh.h). His shadow takes the coarsest copy either way.
     bool coarserCopies = true;
-    /// The coarsest copies of a stick-man are lit at their vertices, which at their size looks as a light of each
-    /// pixel's own would, for a fraction of what a software renderer spends on it (render/Mesh.h).
-    bool lightSmallAtVertices = true;
     /// Figures that cover few pixels on the screen are posed every other frame, half of a crowd in each, where a
     /// skipped pose does not show (animation/Animator.cpp).
     bool halfRateSmallPoses = true;

@@ -15,7 +15,7 @@ std::vector<Batch> Batcher::ForColor(const PieceList& pieces, const Camera& came
     std::vector<Coat> opaque;
     std::vector<Coat> seeThrough;
     std::vector<Coat> opaqueBackdrop;
-    const auto sort = [&](const Piece& piece, MeshAtScale mesh, std::vector<Coat>& opaqueCoats) {
+    const auto sort = [&](const Piece& piece, const MeshRef& mesh, std::vector<Coat>& opaqueCoats) {
         bool blends = false;
         for (std::size_t i = 0; i < piece.materials.size(); ++i) {
             const MaterialRef& material = piece.materials[i];
@@ -29,7 +29,7 @@ std::vector<Batch> Batcher::ForColor(const PieceList& pieces, const Camera& came
             piece->depth > 0 ? pixelsAtUnitDepth / piece->depth : std::numeric_limits<float>::infinity();
         sort(*piece, (*piece->mesh)->ForScale(*piece->mesh, pixelsPerUnit), opaque);
     }
-    if (backdrop) sort(*backdrop, {*backdrop->mesh}, opaqueBackdrop);
+    if (backdrop) sort(*backdrop, *backdrop->mesh, opaqueBackdrop);
 
     // What is drawn first spares the shading of what it hides: near before far, and small things before the large
     // ones on which they stand.
@@ -57,7 +57,7 @@ std::vector<Batch> Batcher::ForShadow(const PieceList& pieces) {
         if (material.blend != Blend::Opaque) continue;
         const Material& bare = bareMaterials[static_cast<int>(material.faces)];
         const MeshRef& mesh = (*piece->mesh)->ForShadow(*piece->mesh);
-        coats.push_back(CoatOf(*piece, {mesh}, 0, ShaderOf(material).AltersShape() ? material : bare));
+        coats.push_back(CoatOf(*piece, mesh, 0, ShaderOf(material).AltersShape() ? material : bare));
     }
     return Group(coats);
 }
@@ -70,17 +70,16 @@ SurfaceShader& Batcher::ShaderOf(const Material& material) {
     return shaders.try_emplace(material.shader, shaderFolder, material.shader).first->second;
 }
 
-Batcher::Coat Batcher::CoatOf(const Piece& piece, MeshAtScale mesh, std::size_t index, const Material& material) {
+Batcher::Coat Batcher::CoatOf(const Piece& piece, const MeshRef& mesh, std::size_t index, const Material& material) {
     SurfaceShader& shader = ShaderOf(material);
     const Batch::Key key{
         .coat = index,
-        .mesh = mesh.mesh.get(),
+        .mesh = mesh.get(),
         .material = &material,
         .loneProperties = shader.SetsShared(*piece.properties) ? piece.properties : nullptr,
         .skinned = piece.skin != nullptr,
-        .mirrored = glm::determinant(glm::mat3(piece.skin ? piece.skin->BoneMatrix(0) : piece.toWorld)) < 0,
-        .lightAtVertices = mesh.lightAtVertices};
-    return {key, &shader, &mesh.mesh, &piece};
+        .mirrored = glm::determinant(glm::mat3(piece.skin ? piece.skin->BoneMatrix(0) : piece.toWorld)) < 0};
+    return {key, &shader, &mesh, &piece};
 }
 
 std::vector<Batch> Batcher::Group(const std::vector<Coat>& coats) {

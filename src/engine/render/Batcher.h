@@ -23,7 +23,6 @@ struct Batch {
         const PropertyBlock* loneProperties;
         bool skinned;
         bool mirrored;
-        bool lightAtVertices;
 
         auto operator<=>(const Key&) const = default;
     };
@@ -62,7 +61,7 @@ private:
     };
 
     SurfaceShader& ShaderOf(const Material& material);
-    Coat CoatOf(const Piece& piece, MeshAtScale mesh, std::size_t index, const Material& material);
+    Coat CoatOf(const Piece& piece, const MeshRef& mesh, std::size_t index, const Material& material);
     static std::vector<Batch> Group(const std::vector<Coat>& coats);
     static std::vector<Batch> SplitMarkings(std::vector<Batch> batches);
     static void Append(const Coat& coat, Batch& batch);

@@ -26,13 +26,12 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std
       lowDetails(std::move(lowDetails)),
       markedFrom(std::min(markedFrom, this->indices.size())) {}
 
-MeshAtScale Mesh::ForScale(const MeshRef& self, float pixelsPerUnit) const {
+const MeshRef& Mesh::ForScale(const MeshRef& self, float pixelsPerUnit) const {
     const LowDetail* chosen = nullptr;
     for (const LowDetail& coarser : lowDetails) {
         if (speedTricks.coarserCopies && pixelsPerUnit < coarser.belowPixelsPerUnit) chosen = &coarser;
     }
-    return chosen ? MeshAtScale{chosen->mesh, chosen->lightAtVertices && speedTricks.lightSmallAtVertices}
-                  : MeshAtScale{self};
+    return chosen ? chosen->mesh : self;
 }
 
 const MeshRef& Mesh::ForShadow(const MeshRef& self) const {

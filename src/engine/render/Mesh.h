@@ -32,15 +32,6 @@ struct LowDetail {
     std::shared_ptr<const Mesh> mesh;
     /// It stands in where a unit of the world at the mesh's depth spans fewer pixels than this on the screen.
     float belowPixelsPerUnit = 0;
-    /// It is lit at its vertices and the light blended between them: where it is this small, that looks as a light
-    /// of each pixel's own would, for a fraction of what a software renderer spends on it.
-    bool lightAtVertices = false;
-};
-
-/// A mesh, or the copy of it that stands in at some scale, and how it is lit there.
-struct MeshAtScale {
-    const std::shared_ptr<const Mesh>& mesh;
-    bool lightAtVertices = false;
 };
 
 /// Triangles that never change once they are made. The front of a triangle (a, b, c) faces cross(b - a, c - a).
@@ -62,7 +53,7 @@ public:
     bool HasMarkings() const { return markedFrom < indices.size(); }
 
     /// What to draw where a unit of the world spans so many pixels; itself unless a coarser copy will do.
-    MeshAtScale ForScale(const std::shared_ptr<const Mesh>& self, float pixelsPerUnit) const;
+    const std::shared_ptr<const Mesh>& ForScale(const std::shared_ptr<const Mesh>& self, float pixelsPerUnit) const;
     /// What to draw into the shadow map.
     const std::shared_ptr<const Mesh>& ForShadow(const std::shared_ptr<const Mesh>& self) const;
 };

@@ -116,7 +116,6 @@ void ScenePainter::Draw(std::size_t index, const gl::SmoothFramebuffer& target) 
 
 void ScenePainter::Flush() {
     glFlush();
-    unflushed = 0;
 }
 
 void ScenePainter::DrawShadowMap(const PieceList& casters, PassSlot& slot) {
@@ -178,9 +177,7 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
     const gl::Program* inUse = nullptr;
     for (const Batch& batch : batches) {
         const std::uint32_t switches = batch.shader->SwitchesOf(*batch.first->properties, *batch.key.material);
-        const MeshKind kind{.skinned = batch.key.skinned,
-                            .lightAtVertices = batch.key.lightAtVertices,
-                            .marked = batch.part == Batch::Part::Marked};
+        const MeshKind kind{.skinned = batch.key.skinned, .marked = batch.part == Batch::Part::Marked};
         const gl::Program& program = batch.shader->GetProgram(output, kind, pass.kind, switches);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
@@ -200,8 +197,6 @@ void ScenePainter::DrawBatches(const std::vector<Batch>& batches, Output output,
             .Draw(count, first, end);
         const int triangles = count * static_cast<int>((end - first) / 3);
         stats.CountDraw(triangles);
-        const int part = speedTricks.partTriangles;
-        if (output == Output::Color && part > 0 && (unflushed += triangles) >= part) Flush();
     }
     glBindVertexArray(0);
 }

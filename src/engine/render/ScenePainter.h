@@ -77,8 +77,6 @@ private:
     std::vector<PassSlot> slots;
     /// Those prepared in this frame so far.
     std::size_t passes = 0;
-    /// The triangles of colour handed to the driver since it was last flushed.
-    int unflushed = 0;
     float time = 0;
 };
 

@@ -60,14 +60,13 @@ void SurfaceShader::Declare(const std::string& line, const std::string& source) 
 const gl::Program& SurfaceShader::GetProgram(Output output, MeshKind mesh, PassKind pass, std::uint32_t switches) {
     if (output == Output::Shadow) {
         pass = {};
-        mesh.lightAtVertices = mesh.marked = false;
+        mesh.marked = false;
     }
     const std::tuple variant(output, mesh, pass, switches);
     if (const auto found = programs.find(variant); found != programs.end()) return found->second;
-    std::string defines =
-        std::string(output == Output::Shadow ? "#define SHADOW\n" : "") + (mesh.skinned ? "#define SKINNED\n" : "") +
-        (mesh.lightAtVertices ? "#define LIGHT_AT_VERTICES\n" : "") + (mesh.marked ? "#define MARKED\n" : "") +
-        (pass.lamps ? "#define LAMPS\n" : "") + (pass.fineShadow ? "#define FINE_SHADOW\n" : "");
+    std::string defines = std::string(output == Output::Shadow ? "#define SHADOW\n" : "") +
+                          (mesh.skinned ? "#define SKINNED\n" : "") + (mesh.marked ? "#define MARKED\n" : "") +
+                          (pass.lamps ? "#define LAMPS\n" : "") + (pass.fineShadow ? "#define FINE_SHADOW\n" : "");
     for (int bit = 0; const Property& property : sharedProperties) {
         if (property.switchName.empty()) continue;
         if (switches & (1u << bit++)) defines += fmt::format("#define {}\n", property.switchName);

@@ -21,8 +21,6 @@ struct PassKind {
 /// What a draw's mesh asks of a program.
 struct MeshKind {
     bool skinned = false;
-    /// The light is worked out at the vertices; see LowDetail.
-    bool lightAtVertices = false;
     /// It draws the triangles with markings; see Mesh.
     bool marked = false;
 

@@ -129,27 +129,17 @@ TEST_F(PainterTest, TheShadowOfWhatStoodStillFollowsItWhenItMovesAndGoesWithIt) 
     EXPECT_FALSE(shaded(moved));
 }
 
-TEST_F(PainterTest, WithoutTheTricksOfTheShadowMapAndTheDriverThePictureIsTheSame) {
+TEST_F(PainterTest, WithoutTheMapOfStillShadowsThePictureIsTheSame) {
     Put({}, sand, 30);
     Put(UP * 3.f, sand);
     for (int frame = 0; frame <= StillCasters::FRAMES_TO_STILL; ++frame) Draw();
-    const Picture tricked = picture;
-    const struct {
-        const char* name;
-        void (*set)(SpeedTricks&);
-    } withouts[] = {
-        {"still shadows", [](SpeedTricks& tricks) { tricks.stillShadows = false; }},
-        {"parts", [](SpeedTricks& tricks) { tricks.partTriangles = 0; }},
-    };
-    for (const auto& [name, set] : withouts) {
-        SCOPED_TRACE(name);
-        set(speedTricks);
-        Draw();
-        speedTricks = {};
-        EXPECT_TRUE(picture.pixels == tricked.pixels);
-        Draw();
-        EXPECT_TRUE(picture.pixels == tricked.pixels);
-    }
+    const Picture kept = picture;
+    speedTricks.stillShadows = false;
+    Draw();
+    speedTricks = {};
+    EXPECT_TRUE(picture.pixels == kept.pixels);
+    Draw();
+    EXPECT_TRUE(picture.pixels == kept.pixels);
 }
 
 TEST_F(PainterTest, TheOverlayPassIsDrawnOverTheWorldAndShadesOnlyItself) {
@@ -267,33 +257,6 @@ TEST_F(PainterTest, ACoarserCopyStandsInWhereTheScreenCannotShowTheDetailAndTheC
         renderer.Object().Destroy();
         Step();
     }
-}
-
-TEST_F(PainterTest, ACopyLitAtItsVerticesShowsAsOneLitAtEachPixelInTheSunAndInAShadow) {
-    const Transform& eye = camera.GetTransform();
-    const Vector3 sunlit = -eye.Right() * 2.f;
-    const Vector3 shaded = eye.Right() * 2.f + eye.Up() * Vector3(1, 0, 1);
-    const MeshRef litAtVertices = std::make_shared<Mesh>(
-        tile->vertices, tile->indices, std::vector<LowDetail>{{tile, std::numeric_limits<float>::infinity(), true}});
-    Renderer& inSun = Put(sunlit, sand, 0.4f);
-    Renderer& inShadow = Put(shaded, sand, 0.4f);
-    inSun.mesh = inShadow.mesh = litAtVertices;
-    // One that bends is drawn into the shadow map afresh for every frame: it has just come.
-    auto& caster = Put<SkinnedRenderer>(UP * 3.f + eye.Right() * 40.f, sand);
-    caster.Bind({&caster.GetTransform(), &caster.GetTransform()});
-    Draw();
-    caster.GetTransform().SetPosition(UP * 3.f);
-    Draw();
-    const Picture litAtVertexPicture = picture;
-
-    inSun.mesh = inShadow.mesh = tile;
-    Draw();
-    for (const Vector3& point : {sunlit, shaded}) {
-        const glm::ivec2 pixel = camera.WorldToScreen(point);
-        EXPECT_THAT(litAtVertexPicture.At(pixel.x, pixel.y), IsNear(At(point), 0.01f));
-    }
-    EXPECT_THAT(At(sunlit), Shows(SAND));
-    EXPECT_LT(At(shaded).r, SAND.r * 0.8f);
 }
 
 TEST_F(PainterTest, MirroredMeshesAndCablesShowTheirOutsides) {
@@ -468,11 +431,11 @@ TEST_F(PainterTest, AMissingOrFaultyShaderIsNamed) {
 using LongPainterTest = PainterTest;
 
 TEST_F(LongPainterTest, EverySurfaceShaderCompiles) {
-    // Also skinned, and on a coarse copy that is lit at its vertices and has markings.
+    // Also skinned, and on a coarse copy that has markings.
     const MeshRef coarse = std::make_shared<Mesh>(
         tile->vertices, tile->indices,
         std::vector<LowDetail>{{std::make_shared<Mesh>(tile->vertices, tile->indices, std::vector<LowDetail>{}, 3),
-                                std::numeric_limits<float>::infinity(), true}});
+                                std::numeric_limits<float>::infinity()}});
     for (const auto& file : std::filesystem::directory_iterator(engine.assetFolder / "shaders/surface")) {
         const MaterialRef material = Make({.shader = file.path().stem()});
         Put({}, material);

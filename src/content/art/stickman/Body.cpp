@@ -149,10 +149,9 @@ MeshRef BodyMesh(const Detail& detail, std::span<const Trait> traits, std::vecto
 }  // namespace
 
 MeshRef StickManMesh(std::span<const Trait> traits) {
-    // Where he is as small as on the tray, the light of his vertices shows him as that of each pixel would.
     std::vector<LowDetail> lowDetails{{BodyMesh(SMALL, traits), SMALL_BELOW_PIXELS},
-                                      {BodyMesh(TINY, traits), TINY_BELOW_PIXELS, true},
-                                      {BodyMesh(CROWD, traits), CROWD_BELOW_PIXELS, true},
+                                      {BodyMesh(TINY, traits), TINY_BELOW_PIXELS},
+                                      {BodyMesh(CROWD, traits), CROWD_BELOW_PIXELS},
                                       {BodyMesh(SHADOW, traits)}};
     return BodyMesh(FULL, traits, std::move(lowDetails));
 }
