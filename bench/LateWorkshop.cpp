@@ -295,7 +295,6 @@ struct Trick {
 
 constexpr Trick TRICKS[] = {
     {"fetchAhead", [](bool on) { speedTricks.fetchAhead = on; }},
-    {"prefetchTransforms", [](bool on) { speedTricks.prefetchTransforms = on; }},
     {"halfRateSmallPoses", [](bool on) { speedTricks.halfRateSmallPoses = on; }},
     {"stillShadows", [](bool on) { speedTricks.stillShadows = on; }, true},
     {"coarserCopies", [](bool on) { speedTricks.coarserCopies = on; }, true},

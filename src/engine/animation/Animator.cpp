@@ -149,10 +149,6 @@ void Animator::Step(float deltaTime, const std::vector<View>& views) {
     posed =
         pixels > 0 && (!speedTricks.halfRateSmallPoses || pixels >= FEW_PIXELS || std::exchange(posesNext, !posesNext));
     if (posed) {
-        // The bones are mostly cold after a drawing: their loads run while the clips are mixed.
-        for (const Slot& slot : slots) {
-            if (slot.held) slot.object->transform.PrefetchForWrite();
-        }
         MixClips();
         WritePose();
     } else {
@@ -264,10 +260,6 @@ void Animator::MixClips() {
     // The state's clip sets what it keys; the rest starts from where it was found.
     for (const std::size_t target : graph->LeftAloneIn(state)) slots[target].value = returns[target].found;
     mix(playing.clip, wiring.front(), plays, 1);
-    // By now the bones are in: their lists of children can be on their way while the blends are mixed.
-    for (const Slot& slot : slots) {
-        if (slot.held) slot.object->transform.PrefetchChildList();
-    }
     for (std::size_t i = 0; i < playing.blends.size(); ++i) {
         const AnimationBlend& blend = playing.blends[i];
         const double at = blend.ownPace ? stagger + secondsInState / blend.clip.Length() : plays;

@@ -4,8 +4,8 @@ namespace stickworks {
 
 /// Every trick that the engine plays for speed alone, each with why it is there and a switch to run without it. A
 /// trick keeps its place only while a paired run of the benchmarks, with and without it interleaved frame by frame,
-/// shows a gain above the noise (`stickworks_bench --benchmark_filter=Paired`); one that cannot goes. The switches
-/// are read where the work is done, so a benchmark may flip them between two frames; all are on in the game.
+/// shows a gain above the noise (`bench/paired-run`); one that cannot goes. The switches are read where the work is
+/// done, so a benchmark may flip them between two frames; all are on in the game.
 struct SpeedTricks {
     /// The heap lies on large pages where the kernel gives them (platform/desktop/LargePages.cpp). A frame's logic
     /// reads a little from very many objects, mostly out of the caches after a drawing, and with small pages most of
@@ -14,9 +14,6 @@ struct SpeedTricks {
     /// A long walk over animators or particle systems asks the memory for each one two visits ahead of its own
     /// (scene/Roster.h), since after a drawing they are seldom in the cache.
     bool fetchAhead = true;
-    /// A bone's transform, then the lists of its children, are asked of the memory while the clips are mixed, before
-    /// the pose is written and marks them stale (scene/Transform.h, animation/Animator.cpp).
-    bool prefetchTransforms = true;
     /// The shadows of casters that have stood still for a while are kept in a map of their own, which each frame
     /// copies in under what moves, instead of drawing them again (render/StillCasters.h).
     bool stillShadows = true;

@@ -117,8 +117,6 @@ void Transform::UpdateWorld() const {
 void Transform::MarkStale() {
     if (stale) return;
     stale = true;
-    // The children of a bone are seldom in the cache when its pose is written: all their loads start at once.
-    for (const Transform* child : children) child->PrefetchForMarking();
     for (Transform* child : children) child->MarkStale();
 }
 

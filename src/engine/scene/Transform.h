@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/SpeedTricks.h"
 
 namespace stickworks {
 
@@ -65,21 +64,6 @@ public:
     /// Differs from any earlier value once the world pose may have changed.
     std::uint32_t Revision() const { return World().revision; }
 
-    /// Asks the memory for what a local write reads and changes, so that the write to come need not wait for it.
-    void PrefetchForWrite() const {
-        if (!speedTricks.prefetchTransforms) return;
-        const char* const first = reinterpret_cast<const char*>(this);
-        const char* const last = reinterpret_cast<const char*>(&stale);
-        for (const char* line = first; line <= last; line += 64) __builtin_prefetch(line, 1);
-        __builtin_prefetch(last, 1);
-    }
-
-    /// Asks the memory for the list of its children: a write marks every object under it stale, and a skeleton's lists
-    /// read cold one by one would hold up the write to its root.
-    void PrefetchChildList() const {
-        if (speedTricks.prefetchTransforms && !children.empty()) __builtin_prefetch(children.data());
-    }
-
 private:
     friend class Scene;
 
@@ -96,11 +80,6 @@ private:
     }
     void UpdateWorld() const;
     void MarkStale();
-    void PrefetchForMarking() const {
-        if (!speedTricks.prefetchTransforms) return;
-        __builtin_prefetch(&children);
-        __builtin_prefetch(&stale, 1);
-    }
     void Relink(Transform* newParent);
 
     SceneObject& object;
