@@ -343,14 +343,14 @@ TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14);
     EXPECT_EQ(Stat().loopDiamond, 500 - prices[13]);
-    EXPECT_EQ(TextOf("currentLevelText"), "15");
+    EXPECT_EQ(TextOf("currentLevelText"), "16");
     EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[14]));
     EXPECT_FALSE(IsActive("maxText"));
 
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
     EXPECT_EQ(FindActiveObjects("currentLevelHumanImage").at(0)->Get<Image>()->sprite,
-              Resources().nonStickManTypesSprite);
+              Resources().stickManMergeAbleTypes[15]->iconTexture);
     EXPECT_TRUE(IsActive("maxText"));
     EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
     // The bundles follow the new limit, as far as the last level.
