@@ -3,6 +3,8 @@
 #include "engine/widgets/Widget.h"
 #include "game/components/StationComponents.h"
 #include "support/WorkshopTest.h"
+#include "ui/MainGameCanvasItems.h"
+#include "ui/shop/OfferViews.h"
 #include "ui/shop/PurchaseUIManager.h"
 #include "ui/shop/ShopViews.h"
 
@@ -214,6 +216,22 @@ TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
     EXPECT_EQ(Count(8), 3);
     // The offer goes on: it may be bought again until its time is up.
     EXPECT_NE(Offer(GET_HUMAN), nullptr);
+}
+
+TEST_F(ShopTest, TheShopsCardThePopUpAndTheHudButtonOfAnOfferTellTheSameTime) {
+    save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
+                                        .priceOffRate = 0.5f,
+                                        .endTime = OFFER_SECONDS});
+    options.now = *ParseLocalTime("2025-03-07T09:00:00");
+    StartFromSave();
+    OpenShop();
+    const MainGameCanvasItems& hud = *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();
+    const Text& card = *Card("purchaseButton0").priceOffRemainText;
+    for (int step = 0; step < 12; ++step) {
+        Wait(0.25);
+        EXPECT_EQ(card.GetText(), hud.getHumanPopUpUI->timeLimitText->GetText()) << step;
+        EXPECT_EQ(card.GetText(), hud.getHumanPopUpButton->timeLimitText->GetText()) << step;
+    }
 }
 
 TEST_F(ShopTest, APriceOffKeepsItsStartAndEndsOnTimeOnlyByTheClock) {
