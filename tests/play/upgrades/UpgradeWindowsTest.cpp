@@ -4,8 +4,11 @@
 #include "game/components/HumanComponents.h"
 #include "support/WorkshopTest.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/UISystem.h"
+#include "ui/actions/ActionButtons.h"
 #include "ui/shop/ShopUI.h"
 #include "ui/shop/ShopViews.h"
+#include "ui/upgrades/UpgradeViews.h"
 
 namespace stickworks {
 namespace {
@@ -65,6 +68,33 @@ TEST_F(UpgradeWindowsTest, AnOpenedMachinesCardIsUsableAtOnceIfTheScrewsSuffice)
     EXPECT_FALSE(Ui("machineUpgradeButton_Blanco")->interactable);
     Bus().onGetScrew(1);
     EXPECT_TRUE(Ui("machineUpgradeButton_Blanco")->interactable);
+}
+
+// Without an ad to stand in, a price is met by a balance that reads the same in short: both 1.0K.
+TEST_F(UpgradeWindowsTest, EveryPricedButtonTakesABalanceThatReadsAsItsPrice) {
+    options.faults.adsDown = true;
+    StartFromSave();
+    Tap("machineUpgradeWindowButton");
+    Wait(1);
+    const GeneratorType& kind = Resources().GetGeneratorType("Bicycle");
+    UpgradeStatus& bicycle = *Stat().GetUpgradeStatus(kind);
+    const MainGameCanvasItems& hud = Items();
+    const AUpgradeButton* buttons[] = {hud.humanAddButton, hud.batteryIncomeButton,
+                                       hud.machineUpgradesUI->machineUpgradeButtons.ValueOr(&kind, nullptr)};
+    for (const auto& [balance, price, usable] :
+         {std::tuple{1000, 1049, true}, {1000, 1051, false}, {10, 1049, false}}) {
+        for (UpgradeStatus* status : {&Stat().upgradeStatus_AddHuman, &Stat().upgradeStatus_BatteryIncome, &bicycle}) {
+            status->require = price;
+        }
+        Stat().money = Stat().currentScrew = balance;
+        Bus().onChangeCurrentMoney(0);
+        Bus().onChangeCurrentScrew(0);
+        for (const AUpgradeButton* button : buttons) {
+            EXPECT_EQ(button->button->interactable, usable) << button->Object().name << " " << balance << "/" << price;
+        }
+    }
+    Bus().onMachineUpgrade(bicycle, kind);
+    EXPECT_EQ(buttons[2]->moneyText->GetText(), UISystem::TranslateShortAmount(bicycle.require));
 }
 
 // Both number a level as the chart's rows do: two humans of level n + 1 in row n.
