@@ -31,19 +31,18 @@ std::int64_t WorthOfHumans(const SaveData& save) {
 
 class SavesTest : public WorkshopTest {
 protected:
-    /// What an end of the process would find after each write of the large record while the game starts. The writes
-    /// are made to fail, so that the log tells of each.
+    /// What an end of the process would find after each write of the large record while the game starts.
     std::vector<std::int64_t> WorthAtEachWriteOfAStart() {
         WriteSave();
-        std::filesystem::create_directories(dataFolder.path / "preferences.json.tmp" / "obstacle");
+        game.emplace(options);
         std::vector<std::int64_t> worths;
-        const Connection listening = Log::OnWritten().Connect([&](Log::Level level, std::string_view) {
-            if (level != Log::Level::Error) return;
-            worths.push_back(
-                WorthOfHumans(SaveDataFormatter::Deserialize(*Engine::Current().preferences.Get("GameSave"))));
+        const Connection listening = Engine::Current().preferences.onFlushed.Connect([&] {
+            const auto written = nlohmann::json::parse(*ReadFile(dataFolder.path / "preferences.json"));
+            worths.push_back(WorthOfHumans(SaveDataFormatter::Deserialize(written.at("GameSave").get<std::string>())));
         });
-        Play();
-        EXPECT_THAT(std::exchange(log.errors, {}), Each(HasSubstr("preferences.json could not be written")));
+        Wait(0.1);
+        Tap(*consentButton);
+        EXPECT_TRUE(WaitUntil(LoadedRun, 15));
         EXPECT_FALSE(worths.empty());
         return worths;
     }
@@ -266,7 +265,7 @@ TEST_F(SavesTest, DamagedFilesAreKeptAndTheirBackupsLoaded) {
     StartFromSave();
     Quit();
     WriteFile("BasicSave", "\x96\x01");
-    WriteFile("preferences.json", R"({"GameSave": "{\"existHumanInfos\": 4}"})");
+    WriteFile("preferences.json", R"({"GameSave": "{\"existHumanInfos\": "})");
 
     Play();
     EXPECT_EQ(Stat().money, basicSave.money);
@@ -298,9 +297,15 @@ TEST_F(SavesTest, PlayGoesOnWhenTheBasicRecordCannotBeWritten) {
     EXPECT_EQ(earn(30), 1002);
     EXPECT_THAT(log.errors, testing::IsEmpty());
 
-    std::filesystem::create_directories(dataFolder.path / "BasicSave.tmp" / "obstacle");
+    Engine::Current().files.SetRoom(0);
+    EXPECT_EQ(earn(30), 1002);
     EXPECT_EQ(earn(30), 1002);
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("セーブが正常に完了しませんでした:")));
+
+    // What waited is written once there is room.
+    Engine::Current().files.SetRoom(std::nullopt);
+    Wait(FileStore::RETRY_PERIOD + 0.1);
+    EXPECT_EQ(earn(30), 1005);
 }
 
 }  // namespace

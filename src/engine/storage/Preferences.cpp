@@ -43,13 +43,26 @@ bool Preferences::Read(const std::string& key, const FileStore::Reader& reader) 
     return restored;
 }
 
-void Preferences::Flush() {
+std::optional<std::string> Preferences::Backup(const std::string& key) const {
+    try {
+        const auto backup = files.ReadBackup(FILE_NAME);
+        return backup ? std::optional(Parse(*backup).at(key)) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool Preferences::Flush() {
     std::string text = nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (const std::error_code error = files.Write(FILE_NAME, std::move(text))) {
-        Log::Error("[Preferences] {} could not be written: {}", FILE_NAME, error.message());
-        return;
+        if (!std::exchange(failing, true)) {
+            Log::Error("[Preferences] {} could not be written: {}", FILE_NAME, error.message());
+        }
+        return false;
     }
+    failing = false;
     onFlushed();
+    return true;
 }
 
 }  // namespace stickworks
