@@ -31,18 +31,22 @@ std::int64_t WorthOfHumans(const SaveData& save) {
 
 class SavesTest : public WorkshopTest {
 protected:
-    /// What an end of the process would find after each write of the large record while the game starts.
-    std::vector<std::int64_t> WorthAtEachWriteOfAStart() {
+    /// Starts on the prepared records, and hears of each write of the large record from the first.
+    void StartHearingWrites(const std::function<void()>& written) {
         WriteSave();
         game.emplace(options);
+        const Connection listening = Engine::Current().preferences.onFlushed.Connect(written);
+        Wait(0.1);
+        if (IsActive(*consentButton)) Tap(*consentButton);
+        if (!WaitUntil(LoadedRun, 15)) throw std::runtime_error("The game has not loaded.");
+    }
+    /// What an end of the process would find after each write of the large record while the game starts.
+    std::vector<std::int64_t> WorthAtEachWriteOfAStart() {
         std::vector<std::int64_t> worths;
-        const Connection listening = Engine::Current().preferences.onFlushed.Connect([&] {
+        StartHearingWrites([&] {
             const auto written = nlohmann::json::parse(*ReadFile(dataFolder.path / "preferences.json"));
             worths.push_back(WorthOfHumans(SaveDataFormatter::Deserialize(written.at("GameSave").get<std::string>())));
         });
-        Wait(0.1);
-        Tap(*consentButton);
-        EXPECT_TRUE(WaitUntil(LoadedRun, 15));
         EXPECT_FALSE(worths.empty());
         return worths;
     }
@@ -258,6 +262,36 @@ TEST_F(LongSavesTest, AnEndlessCarriedWorthDoesNotHangTheLoad) {
     save.loopHumanLevelCount = std::numeric_limits<std::int64_t>::max();
     StartFromSave();
     EXPECT_EQ(CountOf(Humans()), SaveLimits::HUMANS);
+}
+
+TEST_F(SavesTest, OffersThatRanOutEndInOneWriteHoweverManyTheRecordHolds) {
+    const auto writesOfAStart = [&](int offers) {
+        save.priceOffStatus = {};
+        for (int offer = 0; offer < offers; ++offer) {
+            save.priceOffStatus.Add(
+                fmt::format("offer{}", offer),
+                {.appearDateTimeBinary = options.now - 3'600'000, .priceOffRate = 0.5f, .endTime = 60});
+        }
+        int writes = 0;
+        StartHearingWrites([&writes] { ++writes; });
+        EXPECT_EQ(Saved().priceOffStatus.Count(), 0);
+        Kill();
+        return writes;
+    };
+    EXPECT_EQ(writesOfAStart(2000), writesOfAStart(1));
+}
+
+TEST_F(SavesTest, AnOfferThatEndsBeforeItStartsIsShownWithNoTimeLeft) {
+    save.loopData.hasShopUIOpened = true;
+    save.existHumanInfos = {{0}};
+    // Started an hour from now, by a clock that has since been put back.
+    save.priceOffStatus.Add("human.3",
+                            {.appearDateTimeBinary = options.now + 3'600'000, .priceOffRate = 0.5f, .endTime = -5});
+    StartFromSave();
+    Tap("shopUIActivateButton");
+    Wait(1);
+    EXPECT_TRUE(IsActive("shopUI"));
+    EXPECT_EQ(Saved().priceOffStatus.GetElement("human.3")->value.endTime, 0);
 }
 
 TEST_F(SavesTest, DamagedFilesAreKeptAndTheirBackupsLoaded) {
