@@ -4,6 +4,7 @@
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/data/UnlockRequireInfos.h"
+#include "game/state/HumanWorth.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/UnlockRequireObject.h"
 #include "support/WorkshopTest.h"
@@ -292,6 +293,33 @@ TEST_F(SavesTest, AnOfferThatEndsBeforeItStartsIsShownWithNoTimeLeft) {
     Wait(1);
     EXPECT_TRUE(IsActive("shopUI"));
     EXPECT_EQ(Saved().priceOffStatus.GetElement("human.3")->value.endTime, 0);
+}
+
+TEST_F(LongSavesTest, TheWorkshopHoldsNoMoreHumansThanAStartBringsBack) {
+    save.existHumanInfos.resize(MOST_HUMANS - 5, {0});
+    save.loopBonusHumansLevels = {1, 1, 1};
+    StartFromSave();
+    ASSERT_EQ(CountOf(Humans()), MOST_HUMANS - 2);
+
+    // A grant, an ad's reward and a merge, at the most that the workshop holds.
+    Stat().bonusHumanSpawnQueue.assign(5, Resources().stickManMergeAbleTypes[2]);
+    Bus().onBoughtPurchase("", false);
+    Bus().onSpawnHuman(nullptr, true, true);
+    Wait(2);
+    EXPECT_EQ(CountOf(Humans()), MOST_HUMANS);
+    Bus().onAutoMergeButtonPushed();
+    Wait(2);
+    const int merged = CountOf(Humans());
+    EXPECT_LT(merged, MOST_HUMANS);
+    Bus().onSpawnHuman(nullptr, true, true);
+    Wait(2);
+    const std::vector<HumanState> humans = HumanStates();
+    EXPECT_EQ(CountOf(humans), merged + 1);
+    EXPECT_EQ(Saved().existHumanInfos.size(), humans.size());
+    Kill();
+
+    Play();
+    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAreArray(humans));
 }
 
 TEST_F(SavesTest, DamagedFilesAreKeptAndTheirBackupsLoaded) {
