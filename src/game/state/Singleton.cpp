@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::int64_t LEAST_FREE_BYTES = 30;
 
-// Once for a row of failures: the store tries again until one is in place.
+// The store tells of the first failure of a row only, and tries again until a write is in place.
 void ReportFailedSave(const std::system_error& error) {
     Log::Error("セーブが正常に完了しませんでした:{}", error.what());
 }
@@ -51,6 +51,7 @@ void Singleton::LoadSave() {
         for (const std::string& path : damage.unreadable) {
             Log::Warning("[Singleton] The saved {} cannot be read, and is left as a new game has it.", path);
         }
+        for (const std::string& path : damage.nullLists) Log::Warning("[Singleton] The saved {} is null.", path);
         // A record that was written is no new game, whatever its version says: a new one would replace it all.
         if (std::ranges::count(damage.unreadable, "/saveDataVersion") > 0) {
             record.saveDataVersion = SaveData::SAVEDATA_VERSION;

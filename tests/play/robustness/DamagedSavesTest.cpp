@@ -257,6 +257,14 @@ TEST_F(DamagedSavesTest, AMissingRecordIsTakenFromItsBackupWhichANewGameNeverRep
     }
 }
 
+TEST_F(DamagedSavesTest, ASmallRecordLostWithItsBackupIsTakenFromTheLargeOne) {
+    PlayAndQuit();
+    std::filesystem::remove(dataFolder.path / "BasicSave");
+    std::filesystem::remove(dataFolder.path / "BasicSave.bak");
+    Play();
+    EXPECT_EQ(Stat().money, basicSave.money);
+}
+
 TEST_F(DamagedSavesTest, AFolderInTheWayOfATemporaryFileStopsNoSave) {
     for (const char* name : {"BasicSave.tmp", "preferences.json.tmp"}) {
         std::filesystem::create_directories(dataFolder.path / name / "obstacle");
