@@ -59,6 +59,8 @@ public:
     void WriteBehind(const std::string& name, std::string bytes, Failure onFailure);
     /// Puts in place, and waits for, what was left to the writer, unless it waits for a failed write.
     void Settle();
+    /// Its last write failed, and is to be tried again.
+    bool IsFailing(const std::string& name) const { return failed.contains(name); }
 
     /// Ends a frame: tries failed writes again when it is time, hands what was left to the writer, and renews the
     /// backups when the period is over, one file a frame.

@@ -54,13 +54,11 @@ std::optional<std::string> Preferences::Backup(const std::string& key) const {
 
 bool Preferences::Flush() {
     std::string text = nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const bool wasFailing = files.IsFailing(FILE_NAME);
     if (const std::error_code error = files.Write(FILE_NAME, std::move(text))) {
-        if (!std::exchange(failing, true)) {
-            Log::Error("[Preferences] {} could not be written: {}", FILE_NAME, error.message());
-        }
+        if (!wasFailing) Log::Error("[Preferences] {} could not be written: {}", FILE_NAME, error.message());
         return false;
     }
-    failing = false;
     onFlushed();
     return true;
 }

@@ -31,7 +31,6 @@ public:
 private:
     FileStore& files;
     std::map<std::string, std::string> values;
-    bool failing = false;
 };
 
 }  // namespace stickworks
