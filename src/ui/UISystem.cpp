@@ -6,6 +6,7 @@
 #include "framework/runtime/Listeners.h"
 #include "game/components/HumanComponents.h"
 #include "game/state/GameEvent.h"
+#include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 #include "game/systems/TweenSystem.h"
 #include "game/world/AreaInfo.h"
@@ -59,7 +60,10 @@ void AnimatorDisactivate(SceneObject& object) {
 }  // namespace
 
 UISystem::UISystem(AllCanvases& canvases, ButtonEventListener& buttonEventListener)
-    : allCanvases(canvases), mainGameCanvas(*canvases.mainGameCanvas), buttonEventListener(buttonEventListener) {
+    : allCanvases(canvases),
+      mainGameCanvas(*canvases.mainGameCanvas),
+      buttonEventListener(buttonEventListener),
+      windowQueue(mainGameCanvas.modalWindows, [this] { return gameStat && gameStat->playable; }) {
     for (const AButton* button : mainGameCanvas.controllableButtons) {
         ALLCONTROLLABLEBUTTON_NAMES.push_back(button->Object().name);
     }
@@ -124,6 +128,7 @@ void UISystem::SetupGameStat() {
         manager->mainGameCanvasItems = &mainGameCanvas;
         manager->gameFunction = gameFunction;
         manager->entityManager = entityManager;
+        manager->windowQueue = &windowQueue;
     }
     AGameSystemAndManagers::SetupGameStat();
 }
@@ -163,10 +168,12 @@ void UISystem::OnUpdate(float deltaTime) {
     float& alpha = mainGameCanvas.upperUIsGroup->alpha;
     alpha = Lerp(alpha, targetAlpha, deltaTime * ALPHACHANGESPEEDPOWER);
     SubSystemUpdate(deltaTime);
+    windowQueue.Step();
 }
 
 void UISystem::DropSubManagers() {
     buttonEventListener.gameEvent = nullptr;
+    windowQueue.Clear();
     connections.clear();
     subManagersUseButtons.clear();
     AGameSystemAndManagers::DropSubManagers();

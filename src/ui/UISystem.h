@@ -7,6 +7,7 @@
 #include "game/state/Enumerations.h"
 #include "game/state/ShortAmount.h"
 #include "game/systems/AGameSystemAndManagers.h"
+#include "ui/frame/WindowQueue.h"
 
 namespace stickworks {
 
@@ -70,6 +71,7 @@ private:
     /// Empty until the run's save has been loaded.
     std::vector<ISubManagerUseButton*> subManagersUseButtons;
     std::vector<Connection> connections;
+    WindowQueue windowQueue;
     float targetAlpha = 1;
 };
 

@@ -300,6 +300,40 @@ TEST_F(ShopTest, TheEndOfABoostOffersAnHourOfIt) {
     EXPECT_TRUE(Stat().adBreakInfo.isInstActive);
 }
 
+TEST_F(ShopTest, AWindowThatTheGameOpensWaitsUntilTheOneShownIsClosed) {
+    StartFromSave();
+    OpenShop();
+    Launch("Rocket");
+    Bus().onBoostEnd();
+    Bus().onBoostEnd();
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("getHumanPopUpUI"));
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    EXPECT_EQ(Offer(GET_HUMAN), nullptr);
+
+    // One at a time, in the order in which they came, each once.
+    Tap("shopCloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("getHumanPopUpUI"));
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    EXPECT_NE(Offer(GET_HUMAN), nullptr);
+    Tap("getHumanPopUpCloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("boostPopUpUI"));
+    Tap("boostPopUpCloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+
+    // Nor while play is held up, as by a launch.
+    Bus().onPlayableChange(false);
+    Bus().onBoostEnd();
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    Bus().onPlayableChange(true);
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("boostPopUpUI"));
+}
+
 TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable) {
     save.loopData.hasShopUIOpened = false;
     save.loopData.loopDiamond2 = 2;

@@ -82,6 +82,9 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildAdBreakNotice(hud);
     BuildDebugPanel(hud);
 
+    for (const Transform* child : hud.windows.Get<Transform>().Children()) {
+        if (child->Object().Get<CanvasGroup>()) hud.items.modalWindows.push_back(&child->Object());
+    }
     return hud.canvases;
 }
 
