@@ -58,12 +58,15 @@ TEST_F(HudButtonsTest, TheLastHumanThatFitsClosesBothAddButtons) {
     save.existHumanInfos.assign(99, {0});
     StartWithAdsReady();
     EXPECT_FALSE(IsActive("maxText"));
+    EXPECT_TRUE(IsActive("humanAddButton/strip/price/text"));
     Hold("humanAddButton", 1);
     EXPECT_EQ(Humans().size(), 100u);
     for (const std::string button : {"humanAddButton", "humanAdsAddButton"}) {
         EXPECT_FALSE(IsUsable(button));
         EXPECT_TRUE(IsActive(button + "/maxText"));
     }
+    // The stamp stands in for a price that nothing is sold at.
+    EXPECT_FALSE(IsActive("humanAddButton/strip/price/text"));
 }
 
 TEST_F(HudButtonsTest, WithoutAdsNothingIsOfferedForOne) {
