@@ -395,6 +395,8 @@ TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {
     StartFromSave();
     OpenShop();
     EXPECT_TRUE(IsActive("exchangeLockRoot"));
+    // Nothing of what it covers shows through.
+    EXPECT_EQ(FindActiveObjects("exchangeLockRoot").at(0)->Get<Image>()->color.a, 1);
     SkinData skin{.skinName = "test"};
     Bus().onSkinUnlocked(skin);
     EXPECT_FALSE(IsActive("exchangeLockRoot"));

@@ -103,9 +103,9 @@ void HumanLevelUpgrade(Node list, ShopUI& shop) {
         .Hidden()
         .Bind(view.maxText);
 
-    // The exchange of diamonds is of no use before the player has any to spare.
-    const Node cover =
-        Panel(root, "exchangeLockRoot", {Vector3(INK), 0.86f}).Fill().Blocking().Bind(shop.exchangeLockRoot);
+    // The exchange of diamonds is of no use before the player has any to spare. The cover is opaque, so that none of
+    // what it hides shows through behind its own words.
+    const Node cover = Panel(root, "exchangeLockRoot", INK).Fill().Blocking().Bind(shop.exchangeLockRoot);
     Icon(cover, "lock", "lock").At(Align::LEFT, {60, 0}, {120, 120});
     Caption(cover, "text", Phrase{"Shop_Exchange_Locked"}, 42).Fill({200, 20, 40, 20}).Wrapped();
 }
