@@ -46,7 +46,7 @@ void NoAdsContent(Node list, ShopUI& shop) {
     const Node side = button.Child("side").Fill({300, LIP, 20, 0});
     Caption(side, "title", Phrase{"Shop_NoAds_Title"}, 52).Across(Align::TOP, -22, 66);
     Caption(side, "note", Phrase{"Shop_NoAds_Note"}, 32).Across(Align::TOP, -88, 44).Tinted(Lighter(PURPLE, 0.8f));
-    content.purchaseButton->productContentViews = ContentRow(side, {0, -10});
+    content.purchaseButton->productContentViews = ContentRow(side, {0, -19}, 0.96f);
     GetPill(side, {260, 66});
 }
 
@@ -56,7 +56,8 @@ PurchaseButton& ProductCard(Node grid, int index) {
     Icon(well, "sparkle", "sparkle").At(Align::TOP_RIGHT, {-18, -14}, {56, 56});
     const Node image = Icon(well, "productImage", "").Sized({196, 196});
     PurchaseButton& view = DressPurchaseButton(card, image);
-    view.productContentViews = ContentRow(card, {0, -62}, 0.96f);
+    // Between the well and the pill.
+    view.productContentViews = ContentRow(card, {0, -66});
     GetPill(card, {280, 70}).Get<Image>().color = GREEN;
     return view;
 }
