@@ -96,6 +96,16 @@ TEST_F(AreasTest, ALockThatCountsLaunchesSaysSoAndStaysShut) {
     EXPECT_FALSE(Ui("lockButton")->interactable);
     Bus().onAreaUnlockButtonPushed(*Stat().currentArea);
     EXPECT_EQ(Stat().currentArea->currentLevel, -1);
+    EXPECT_TRUE(IsActive("launchDemand/sentence"));
+
+    // Once the launch is made, the panel no longer asks for it.
+    const LockInfo& lock = Stat().currentArea->lockInfo;
+    lock.targetLargeMachine->GetComponent<LargeMachineComponent>()->fireCounter[lock.requireMachineName] =
+        lock.requireMachineCount;
+    Bus().onChangeCurrentMoney(0);
+    EXPECT_FALSE(IsActive("launchDemand/sentence"));
+    EXPECT_TRUE(IsActive("launchDemand/doneText"));
+    EXPECT_TRUE(Ui("lockButton")->interactable);
 }
 
 TEST_F(AreasTest, AShakeDuringAMoveLeavesTheCameraAtItsPoint) {
