@@ -46,8 +46,8 @@ Node Hud::SlotButton(const std::string& name, const Color& color) const {
 }
 
 Node SideButtonFace(Node button, const std::string& sprite, const Words& words) {
-    Icon(button, "icon", sprite).At(Align::TOP, {0, -14}, {84, 84});
-    Caption(button, "text", words, 32).At(Align::BOTTOM, {0, -8}, {156, 42});
+    Icon(button, "icon", sprite).At(Align::TOP, {0, -10}, {76, 76});
+    Caption(button, "text", words, 30).At(Align::BOTTOM, {0, -10}, {SIDE_BUTTON_SIZE.x + 6, 40});
     return button;
 }
 
