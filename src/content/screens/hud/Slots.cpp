@@ -34,9 +34,10 @@ constexpr Vector2 AREA_ARROW{4, 470};
 constexpr Vector2 AREA_ARROW_SIZE{72, 104};
 
 /// Counted from the edge inward, and from the band down.
+/// The second row is of the lower group, as the buttons by the tray were, which do not fade while a human is carried.
 constexpr Place LeftSide(const char* name, int column, int row = 0) {
     return {name,
-            &Hud::upper,
+            row == 0 ? &Hud::upper : &Hud::lower,
             Align::TOP_LEFT,
             {SIDE_MARGIN + SIDE_PITCH * column, SIDE_ROW - SIDE_ROW_DROP * row},
             SIDE_SIZE};
@@ -44,7 +45,7 @@ constexpr Place LeftSide(const char* name, int column, int row = 0) {
 
 constexpr Place RightSide(const char* name, int column, int row = 0) {
     return {name,
-            &Hud::upper,
+            row == 0 ? &Hud::upper : &Hud::lower,
             Align::TOP_RIGHT,
             {-SIDE_MARGIN - SIDE_PITCH * column, SIDE_ROW - SIDE_ROW_DROP * row},
             SIDE_SIZE};

@@ -126,10 +126,17 @@ Node ShopPage(Node pages, ShopUI& shop) {
     return page;
 }
 
-/// A page that another feature lays out into a body of a known size.
+/// A page that another feature lays out into a body of a known size, in the middle of a window that has grown.
 Node HostedPage(Node pages, const std::string& name) {
     const Node page = pages.Child(name).Fill();
-    page.Child("body").At(Align::TOP, {}, PAGE_BODY_SIZE);
+    page.Child("body").Sized(PAGE_BODY_SIZE);
+    return page;
+}
+
+/// A page whose body is as wide as that of the others and as high as the window, for a list.
+Node ListPage(Node pages, const std::string& name) {
+    const Node page = pages.Child(name).Fill();
+    page.Child("body").Down(Align::TOP, 0, PAGE_BODY_SIZE.x);
     return page;
 }
 
@@ -159,7 +166,8 @@ void ShopButton(const Hud& hud) {
 }  // namespace
 
 void BuildShopWindow(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "shopUI", Phrase{"Shop_Title"}, Palette::BLUE, WINDOW_SIZE);
+    const Window window =
+        ModalWindow(hud.windows, "shopUI", Phrase{"Shop_Title"}, Palette::BLUE, WINDOW_SIZE, CardHeight::Grows);
     auto& view = window.root.Add<ShopUI>();
     hud.items.shopUI = &view;
 
@@ -169,7 +177,7 @@ void BuildShopWindow(const Hud& hud) {
 
     const Node pages = window.body.Child("pages").Fill({.top = TAB_BAR_HEIGHT});
     const Node shopPage = ShopPage(pages, view);
-    const Node skinPage = HostedPage(pages, "skinPage");
+    const Node skinPage = ListPage(pages, "skinPage");
     const Node dailyRewardPage = HostedPage(pages, "dailyRewardPage");
     BuildSkinShopTab(hud, skinPage["body"], view);
     BuildDailyRewardTab(hud, dailyRewardPage["body"], view);

@@ -103,7 +103,8 @@ void BuildMachineUpgradeWindow(const Hud& hud) {
 }
 
 void BuildLevelChart(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "humanInfoPopUpUI", Phrase{"Chart_Title"}, GREEN, {880, 1420});
+    const Window window =
+        ModalWindow(hud.windows, "humanInfoPopUpUI", Phrase{"Chart_Title"}, GREEN, {880, 1420}, CardHeight::Grows);
     auto& view = window.root.Add<HumanInfoPopUpUI>();
     hud.items.humanInfoPopUpUI = &view;
     view.closeButton = &AddCloser(window, "humanInfoCloseButton");
