@@ -85,10 +85,27 @@ void Pasture(Landscape& land) {
         land.Put(Props::Fence({side * 2.9f, -0.5f}, {side * 6.8f, -0.5f}));
         land.Grow(Plant::Bush, {side * 5.6f, 2});
         land.Grow(Plant::Tree, {side * 6.2f, 5});
+        land.Grow(Plant::FruitTree, {side * 5.4f, 8.6f}, 0.9f);
         land.Grow(Plant::Bush, {side * 3.2f, 11.5f});
-        land.Meadow({{side * 3.9f - 2.6f, 3.4f}, {side * 3.9f + 2.6f, 15}}, 40);
+        land.Grow(Plant::Bush, {side * 2.1f, 6.8f}, 0.7f);
+        land.Meadow({{side * 3.9f - 2.6f, 0.2f}, {side * 3.9f + 2.6f, 15}}, 150);
+        land.Grow(Plant::Tree, {side * 4.4f, 13.5f}, 1.1f);
+        land.Grow(Plant::Bush, {side * 6.3f, 11.8f});
     }
+    // A tall screen sees the way in down to the tray: the farm's leavings and the stones of the track line it.
+    land.Put(Props::HayBale(), {-2.3f, 4.6f}, -35);
+    land.Put(Props::HayBale().Scaled(0.8f), {-2.9f, 5.3f}, 60);
+    land.Put(Props::LogPile(), {3.3f, 7.9f}, 15);
+    land.Put(Props::Stump(), {-3.6f, 10.2f});
+    land.Put(Cow().Scaled(0.85f), {4.6f, 4.3f}, 140);
+    land.Put(Props::Barrel(BLUE), {2.6f, 9.6f});
+    for (float z = 1.4f; z < 12; z += 1.7f) {
+        land.Put(Props::Rock(0.22f + 0.05f * std::fmod(z, 1.3f)), {1.15f + 0.1f * std::sin(z), z}, z * 40);
+        land.Put(Props::Rock(0.18f), {-1.2f - 0.1f * std::cos(z), z + 0.8f}, z * 70);
+    }
+    land.Meadow({{-0.9f, 2}, {0.9f, 12}}, 10);
     land.Butterfly({0, 2.4f}, PINK);
+    land.Butterfly({-3.5f, 7.5f}, YELLOW);
 }
 
 }  // namespace
