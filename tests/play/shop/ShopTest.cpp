@@ -395,11 +395,13 @@ TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {
     StartFromSave();
     OpenShop();
     EXPECT_TRUE(IsActive("exchangeLockRoot"));
-    // Nothing of what it covers shows through.
+    // Nothing of what it covers shows through, and its words stand in for those of the exchange.
     EXPECT_EQ(FindActiveObjects("exchangeLockRoot").at(0)->Get<Image>()->color.a, 1);
+    EXPECT_FALSE(IsActive("humanMaxLevelUpgradeUI/words"));
     SkinData skin{.skinName = "test"};
     Bus().onSkinUnlocked(skin);
     EXPECT_FALSE(IsActive("exchangeLockRoot"));
+    EXPECT_TRUE(IsActive("humanMaxLevelUpgradeUI/words"));
 }
 
 }  // namespace

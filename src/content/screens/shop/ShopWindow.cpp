@@ -85,7 +85,7 @@ void HumanLevelUpgrade(Node list, ShopUI& shop) {
     Label(level, "unit", "Lv", 28).At(Align::LEFT, {18, -2}, {40, 40}).Tinted(WHITE);
     Label(level, "currentLevelText", "", 40).Fill({.left = 58, .right = 14}).Tinted(YELLOW).Bind(view.currentLevelText);
 
-    const Node words = root.Child("words").Fill({274, 150, 24, 20});
+    const Node words = root.Child("words").Fill({274, 150, 24, 20}).Bind(shop.exchangeWords);
     Label(words, "title", Phrase{"Shop_Level_Title"}, 46).Across(Align::TOP, 0, 60).Aligned(Align::LEFT);
     Label(words, "note", Phrase{"Shop_Level_Note"}, 32)
         .Fill({.top = 64})
