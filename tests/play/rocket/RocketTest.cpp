@@ -1,7 +1,9 @@
+#include "engine/render/Camera.h"
 #include "framework/util/Lists.h"
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/GameEnvironment.h"
+#include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -152,6 +154,30 @@ TEST_F(RocketTest, AnAreaSavedAheadOfItsStationBeforeAKillRisesNoFurther) {
     SitOutTheLaunch();
     EXPECT_EQ(Launches(kind), 1);
     EXPECT_EQ(Site().currentLevel, 3);
+}
+
+TEST_F(RocketTest, TheFlightIsSeenForSecondsAndTheCameraSettlesBackAfterIt) {
+    PrepareStation(0, FIRST_SEGMENTS - 1);
+    StartFromSave();
+    GoToTheSite();
+    SceneObject& rocket = Rocket().owner->sceneObject;
+    const float pad = rocket.transform.Position().y;
+    Charge(1);
+    ASSERT_TRUE(WaitUntil([&] { return rocket.transform.Position().y > pad + 0.01f; }, 10));
+
+    // Under the top tenth of the screen stand the money and the counters.
+    const float counters = 0.9f * Engine::Current().ScreenSize().y;
+    double seen = 0;
+    for (; seen < 10; seen += Playtest::FRAME) {
+        const std::optional<Vector2> point = ScreenPointOf(rocket);
+        if (!point || point->y > counters) break;
+        game->Step();
+    }
+    EXPECT_GT(seen, 1.5) << "seconds of flight before the rocket is behind the counters";
+
+    SitOutTheLaunch();
+    EXPECT_THAT(Stat().mainCamera->GetTransform().Position(),
+                IsAt(Stat().currentMoveableArea->cameraTransform->Position()));
 }
 
 TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
