@@ -195,6 +195,32 @@ TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
     EXPECT_FLOAT_EQ(Meter().meterInfos[0].fillRate, sockets * 100 * Resources().rocketMiniMeterIncreaseAmount);
 }
 
+TEST_F(RocketTest, ThrownBatteriesShrinkAwayInsteadOfHeapingUpAndTheNextFromThePoolIsWhole) {
+    PrepareStation(0, 0);
+    StartFromSave();
+    GoToTheSite();
+    const auto sockets = Station().GetComponent<RocketStationComponent>()->batteryDischargeSpots.size();
+    const auto bring = [] {
+        Entity& battery =
+            LoadedRun()->masterSystem.gameFunction.onSpawnEntityFromPool(Resources().bringBatteryTemplate);
+        Bus().onSpawnedEntity(battery);
+        battery.transform.SetPosition(Station().transform.Position());
+        Bus().onBroughtBattery(Station(), battery);
+        return &battery;
+    };
+    std::vector<Entity*> thrown;
+    for (std::size_t i = 0; i <= sockets; ++i) thrown.push_back(bring());
+    // Docked, drained and thrown, and then a little longer; a thrown battery's lifetime is longer still.
+    Wait(2.2);
+    for (const Entity* battery : thrown) {
+        ASSERT_TRUE(battery->sceneObject.IsActive());
+        EXPECT_LT(glm::length(battery->transform.LocalScale()), 0.05f);
+    }
+    Wait(2);
+    const Vector3 whole = Resources().bringBatteryTemplate->Prototype().transform.LocalScale();
+    EXPECT_THAT(bring()->transform.LocalScale(), IsAt(whole));
+}
+
 TEST_F(RocketTest, ASegmentChargedToTheBrimWaitsForTheNextChargeAndKeepsAllOfIt) {
     PrepareStation(0, 0);
     StartFromSave();
