@@ -50,6 +50,8 @@ namespace stickworks {
 namespace {
 
 constexpr float ALPHACHANGESPEEDPOWER = 20;
+/// The money and the counters leave the screen to the flight to the next planet.
+constexpr float UPPER_HUD_FADE_TIME = 0.5f;
 /// Seconds from earning a part of the HUD to its entrance.
 constexpr float REVEAL_DELAY = 1;
 
@@ -121,6 +123,9 @@ void UISystem::AddSubManagers() {
 }
 
 void UISystem::SetupGameStat() {
+    // Back after the flight to the next planet, behind the fade.
+    targetAlpha = 1;
+    mainGameCanvas.upperUIsGroup->alpha = 1;
     DropSubManagers();
     AddSubManagers();
     for (AUISystemSubManager* manager : SubManagersOf<AUISystemSubManager>()) {
@@ -150,6 +155,7 @@ void UISystem::SetupEvents() {
     gameEvent->onWorkerHold.Add(this, &UISystem::ActivateUpperUIsAlpha);
     gameEvent->onWorkerHoldEnd.Add(this, &UISystem::DisActivateUpperUIsAlpha);
     gameEvent->onFireRocket.Add(this, &UISystem::OnFireRocket);
+    gameEvent->onGameConnectiveResetPrepare.Add([this](const GameLoopInfo&) { StartTween(FadeUpperHudOut()); });
 }
 
 void UISystem::SetupAfterLoadSaveData() {
@@ -218,6 +224,14 @@ void UISystem::ActivateUpperUIsAlpha(WorkerComponent& selectedWorker) {
 
 void UISystem::DisActivateUpperUIsAlpha() {
     targetAlpha = 1;
+}
+
+Routine UISystem::FadeUpperHudOut() {
+    // The frame has stopped stepping: the tween runner is all that still moves.
+    CanvasGroup& upper = *mainGameCanvas.upperUIsGroup;
+    const float from = upper.alpha;
+    targetAlpha = 0;
+    co_await TweenSystem::Tween(UPPER_HUD_FADE_TIME, [&](float share) { upper.alpha = from * (1 - share); });
 }
 
 void UISystem::CanvasFlush(bool isActive, float time) {

@@ -59,6 +59,7 @@ private:
     void DisActivateUpperUIsAlpha();
     void CanvasFlush(bool isActive, float time);
     Routine FadeWhiteFlash(bool isActive, float time);
+    Routine FadeUpperHudOut();
 
     void UnlockScrewAndMachineUpgrade(AreaInfo& unlockedAreaInfo);
     void RevealScrewAndMachineUpgrade();

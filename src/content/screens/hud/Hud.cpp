@@ -34,7 +34,9 @@ Hud LayOutMainCanvas(SceneObject& screens) {
     items.upperUIsGroup = &upper.Add<CanvasGroup>();
     canvas.Child("UIEffectsParent").Fill().Bind(canvases.UIEffectsParent);
     const Node windows = canvas.Child("windows").Fill();
+    // A flash of light rather than a blank screen: its edges stay thin even when it is at its whitest.
     Sheet(canvas, "whiteFlushEffect", {1, 1, 1, 0}).Bind(items.whiteFlushEffect);
+    items.whiteFlushEffect->material = std::make_shared<Material>(Material{"Glow", {{"_Edge", 0.55f}}});
     items.whiteFlushEffect->SetEnabled(false);
     return {canvases, items, screens.Add<ButtonEventListener>(), screens, upper, lower, windows};
 }

@@ -1,5 +1,6 @@
 #include "content/stage/ufo/UfoArea.h"
 
+#include "content/stage/Geometry.h"
 #include "content/stage/Landscape.h"
 #include "content/stage/ufo/UfoStation.h"
 
@@ -108,6 +109,43 @@ void Pasture(Landscape& land) {
     land.Butterfly({-3.5f, 7.5f}, YELLOW);
 }
 
+Shape Cloud(Random& chance) {
+    Shape puffs = Sphere(1, 12).Scaled({1.3f, 0.8f, 1});
+    for (int puff = 0; puff < 4; ++puff) {
+        const Vector3 at(chance.Range(-1.4f, 1.4f), chance.Range(-0.15f, 0.35f), chance.Range(-0.4f, 0.4f));
+        puffs = puffs + Sphere(chance.Range(0.55f, 0.85f), 10).At(at);
+    }
+    return puffs.Painted(WHITE).Glowing(0.35f);
+}
+
+/// What the camera passes as it looks up after the UFO: clouds, then the first stars. Each lies along the line from
+/// the camera through the UFO at some height of its climb, a little beyond it and inside the camera's far plane, so
+/// that the climb has something to pass; the usual camera, which looks down, never sees them.
+void FlightSky(Part sky, Random& chance) {
+    const Vector3 eye = CAMERA_OFFSET;
+    const Vector3 rise(WRECK.x, 0, WRECK.y);
+    const auto along = [&](float elevation, float distance, float aside) {
+        const Vector3 toward = glm::normalize(Vector3(rise.x - eye.x, 0, rise.z - eye.z));
+        return eye + (toward * std::cos(glm::radians(elevation)) + UP * std::sin(glm::radians(elevation))) * distance +
+               RIGHT * aside;
+    };
+    int cloud = 0;
+    for (float elevation = -2; elevation < 62; elevation += 6.5f) {
+        const float distance = chance.Range(88, 112);
+        const Vector3 at = along(elevation, distance, chance.Range(-4.5f, 4.5f));
+        sky.Child(fmt::format("cloud{}", cloud++), Cloud(chance).Scaled(chance.Range(2.2f, 3.6f)))
+            .At(at)
+            .WithoutShadow();
+    }
+    const Shape star = Sphere(1, 6).Painted(WHITE).Glowing();
+    for (int twinkle = 0; twinkle < 24; ++twinkle) {
+        const Vector3 at = along(chance.Range(52, 86), chance.Range(105, 115), chance.Range(-7, 7));
+        sky.Child("star", star.Scaled(chance.Range(0.18f, 0.4f)).Painted(twinkle % 3 ? WHITE : COIN))
+            .At(at)
+            .WithoutShadow();
+    }
+}
+
 }  // namespace
 
 Area BuildUfoArea(GameEnvironment& stage) {
@@ -121,6 +159,7 @@ Area BuildUfoArea(GameEnvironment& stage) {
     Crater(land, chance);
     Pasture(land);
     land.Finish();
+    FlightSky(area.Root().Child("sky"), chance);
     return area;
 }
 
