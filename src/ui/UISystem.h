@@ -7,6 +7,7 @@
 #include "game/state/Enumerations.h"
 #include "game/state/ShortAmount.h"
 #include "game/systems/AGameSystemAndManagers.h"
+#include "ui/frame/WindowQueue.h"
 
 namespace stickworks {
 
@@ -60,6 +61,7 @@ private:
     void DisActivateUpperUIsAlpha();
     void CanvasFlush(bool isActive, float time);
     Routine FadeWhiteFlash(bool isActive, float time);
+    Routine FadeUpperHudOut();
 
     void UnlockScrewAndMachineUpgrade(AreaInfo& unlockedAreaInfo);
     void RevealScrewAndMachineUpgrade();
@@ -72,6 +74,7 @@ private:
     /// Empty until the run's save has been loaded.
     std::vector<ISubManagerUseButton*> subManagersUseButtons;
     std::vector<Connection> connections;
+    WindowQueue windowQueue;
     float targetAlpha = 1;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/actions/ActionButtons.h"
 #include "ui/ads/AdViews.h"
 #include "ui/loop/NextPlanetUIManager.h"
+#include "ui/missions/MissionViews.h"
 #include "ui/ranking/RankingViews.h"
 #include "ui/settings/SettingUI.h"
 #include "ui/shop/ShopUI.h"
@@ -61,12 +62,15 @@ TEST_F(HudButtonsTest, TheLastHumanThatFitsClosesBothAddButtons) {
     save.existHumanInfos.assign(99, {0});
     StartWithAdsReady();
     EXPECT_FALSE(IsActive("maxText"));
+    EXPECT_TRUE(IsActive("humanAddButton/strip/price/text"));
     Hold("humanAddButton", 1);
     EXPECT_EQ(Humans().size(), 100u);
     for (const std::string button : {"humanAddButton", "humanAdsAddButton"}) {
         EXPECT_FALSE(IsUsable(button));
         EXPECT_TRUE(IsActive(button + "/maxText"));
     }
+    // The stamp stands in for a price that nothing is sold at.
+    EXPECT_FALSE(IsActive("humanAddButton/strip/price/text"));
 }
 
 TEST_F(HudButtonsTest, WithoutAdsNothingIsOfferedForOne) {
@@ -234,6 +238,31 @@ TEST_F(HudButtonsTest, EveryWindowClosesWhenPlayIsTakenAway) {
     for (const SceneObject* window : windows) EXPECT_TRUE(window->IsActiveSelf()) << window->name;
     Bus().onPlayableChange(false);
     for (const SceneObject* window : windows) EXPECT_FALSE(window->IsActiveSelf()) << window->name;
+}
+
+TEST_F(HudButtonsTest, TheWindowsOfListsGrowWithATallScreenAndTheOthersKeepTheirHeight) {
+    StartFromSave();
+    MainGameCanvasItems& items = Items();
+    const std::vector<std::pair<const SceneObject*, bool>> windows{
+        {&items.shopUI->Object(), true},           {&items.rankingUI->Object(), true},
+        {&items.humanInfoPopUpUI->Object(), true}, {&items.settingUI->Object(), false},
+        {&items.missionUI->Object(), false},       {&items.offlineEarningUI->Object(), false}};
+    const auto cardHeight = [](const SceneObject& window) {
+        for (const Transform* child : window.transform.Children()) {
+            if (child->Object().name == "card") return child->Object().Get<Widget>()->LocalRect().Size().y;
+        }
+        return 0.f;
+    };
+    const Vector2 design(1080, 1920);
+    const float taller = 600;
+    Engine::Current().SetScreenSize(design);
+    std::vector<float> designed;
+    for (const auto& [window, grows] : windows) designed.push_back(cardHeight(*window));
+    Engine::Current().SetScreenSize(design + Vector2(0, taller));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto& [window, grows] = windows[i];
+        EXPECT_FLOAT_EQ(cardHeight(*window) - designed[i], grows ? taller : 0) << window->name;
+    }
 }
 
 TEST_F(HudButtonsTest, NoTwoPlacesOverlapAndAllLieAboveTheBannerOnAnyScreen) {

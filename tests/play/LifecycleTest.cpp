@@ -74,6 +74,10 @@ TEST_F(LifecycleTest, ThePlaytestToolCarriesAHumanAndReportsTheState) {
 
     nlohmann::json dragged, state, tapped;
     answers >> dragged >> state >> tapped;
+    for (nlohmann::json& human : state["humans"]) {
+        EXPECT_EQ(human["position"].size(), 3u);
+        human.erase("position");
+    }
     EXPECT_EQ(state, R"({"money": 1000, "screws": 0, "diamonds": 6, "loop": 0, "tutorial": 5, "area": "Init",
         "playable": true, "humans": [{"level": 1, "seat": null}, {"level": 4, "seat": "Init_Bicycle"}]})"_json);
     EXPECT_EQ(tapped["ok"], false);

@@ -8,6 +8,7 @@
 #include "playtest/Bench.h"
 #include "playtest/CommandError.h"
 #include "playtest/GameView.h"
+#include "playtest/Lint.h"
 #include "playtest/Monkey.h"
 #include "playtest/Numbers.h"
 #include "playtest/Playtest.h"
@@ -79,6 +80,7 @@ const Command COMMANDS[] = {
     {"away", {"SECONDS"}, [](Call& call) { call.game.Away(Seconds(call.words[0], -INFINITY)); }},
     {"ui", {}, [](Call& call) { call.answer = DescribeUi(); }},
     {"state", {}, [](Call& call) { call.answer = DescribeState(); }},
+    {"lint", {}, [](Call& call) { call.answer = Lint(call.game); }},
     {"shot", {"FILE.png"}, [](Call& call) { SaveShot(call.game, call.words[0]); }},
     {"auto", {"SECONDS|loop"}, [](Call& call) { call.answer = AutoPlay(call.game, Until(call.words[0])); }},
     {"monkey",

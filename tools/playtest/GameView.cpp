@@ -47,7 +47,11 @@ nlohmann::ordered_json DescribeState() {
     Json humans = Json::array();
     for (const WorkerComponent* human : Humans()) {
         const auto [level, seat] = StateOf(*human);
-        humans.push_back({{"level", level}, {"seat", seat ? Json(*seat) : Json()}});
+        const Vector3 at = human->owner->sceneObject.transform.Position();
+        const auto rounded = [](float value) { return std::round(value * 100.0) / 100; };
+        humans.push_back({{"level", level},
+                          {"seat", seat ? Json(*seat) : Json()},
+                          {"position", {rounded(at.x), rounded(at.y), rounded(at.z)}}});
     }
     const GameStat& gameStat = run->gameStat;
     return {

@@ -38,6 +38,7 @@ void Playtest::Step(InputFrame input) {
     clock.Advance(FRAME);
     input.touches = touches.NextFrame();
     application.Step(std::move(input), FRAME);
+    airWatch.Step(FRAME);
     if (afterStep) afterStep();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/TouchTracker.h"
+#include "playtest/WorldLint.h"
 
 namespace stickworks {
 
@@ -55,6 +56,8 @@ public:
     void Step(InputFrame input = {});
     /// Called at the end of every frame, for an observer that checks the game as it goes.
     std::function<void()> afterStep;
+    /// Follows every frame, for `lint`.
+    AirWatch airWatch;
 
     std::uint64_t Seed() const { return seed; }
 

@@ -1,6 +1,7 @@
 #include "playtest/Sight.h"
 
 #include <set>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -19,14 +20,34 @@ std::optional<Vector2> OnScreen(const Matrix4& toClip, const Vector3& point) {
     return (Vector2(clip) / clip.w + 1.f) / 2.f * Engine::Current().ScreenSize();
 }
 
-/// What `project` gives for the topmost camera that draws the object's layer and has it in view.
-std::optional<Vector2> ThroughTopCamera(const SceneObject& object, const auto& project) {
+/// The topmost camera that draws the object's layer and for which `project` gives a point.
+const Camera* TopCamera(const SceneObject& object, const auto& project) {
     const Camera* top = nullptr;
     object.GetScene().Live<Camera>().ForEach([&](const Camera& camera) {
         const bool sees = !camera.target && camera.layers.Has(object.layer) && project(camera);
         if (sees && (!top || camera.order >= top->order)) top = &camera;
     });
+    return top;
+}
+
+/// What `project` gives for the topmost camera that draws the object's layer and has it in view.
+std::optional<Vector2> ThroughTopCamera(const SceneObject& object, const auto& project) {
+    const Camera* top = TopCamera(object, project);
     return top ? project(*top) : std::nullopt;
+}
+
+/// Around the corners as they fall on the screen. Nothing when a corner is behind the eye or all are off the screen.
+std::optional<Rect> Enclose(const Matrix4& toClip, std::span<const Vector3> corners) {
+    const Vector2 screen = Engine::Current().ScreenSize();
+    Rect around{Vector2(INFINITY), Vector2(-INFINITY)};
+    for (const Vector3& corner : corners) {
+        const Vector4 clip = toClip * Vector4(corner, 1);
+        if (clip.w <= 0) return std::nullopt;
+        const Vector2 point = (Vector2(clip) / clip.w + 1.f) / 2.f * screen;
+        around = {glm::min(around.min, point), glm::max(around.max, point)};
+    }
+    const bool seen = around.max.x > 0 && around.max.y > 0 && around.min.x < screen.x && around.min.y < screen.y;
+    return seen ? std::optional(around) : std::nullopt;
 }
 
 std::optional<Vector2> WorldPoint(const SceneObject& object, const Vector3& point) {
@@ -83,6 +104,30 @@ void ListCanvas(const Canvas& canvas, std::vector<UiElement>& elements) {
 }
 
 }  // namespace
+
+std::optional<Rect> ScreenRectOf(const Canvas& canvas, const Matrix4& toCanvas, const Rect& rect) {
+    const auto place = [&](float x, float y) { return Vector3(toCanvas * Vector4(x, y, 0, 1)); };
+    const Vector3 corners[] = {place(rect.min.x, rect.min.y), place(rect.max.x, rect.max.y),
+                               place(rect.min.x, rect.max.y), place(rect.max.x, rect.min.y)};
+    if (canvas.space == Canvas::Space::Screen) return Enclose(canvas.ToClipSpace(nullptr), corners);
+    const Vector3 middle = (corners[0] + corners[1]) / 2.f;
+    const Camera* camera =
+        TopCamera(canvas.Object(), [&](const Camera& eye) { return OnScreen(canvas.ToClipSpace(&eye), middle); });
+    return camera ? Enclose(canvas.ToClipSpace(camera), corners) : std::nullopt;
+}
+
+std::optional<Rect> ScreenRectOf(const SceneObject& object, const Bounds& box) {
+    const Camera* camera =
+        TopCamera(object, [&](const Camera& eye) { return OnScreen(eye.WorldToClip(), box.center); });
+    if (!camera) return std::nullopt;
+    const Vector3 low = box.Min();
+    const Vector3 high = box.Max();
+    std::vector<Vector3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners.emplace_back(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+    }
+    return Enclose(camera->WorldToClip(), corners);
+}
 
 std::vector<Vector2> UsableButtonPoints() {
     std::vector<Vector2> points;

@@ -185,8 +185,10 @@ Routine RocketStationSystem::RocketChargeEffectActivateIE(RocketStationComponent
         gameEvent->onRemovedEntity(*battery->owner);
     } else if (hasSpot) {
         BatterySpread(*battery, BATTERY_SPREAD_VECTOR + Dice().InBox({0, -0.3f, 0}, {0.5f, 0.3f, 0}));
+        co_await ShrinkThrownBattery(battery, SPENT_BATTERY_SHRINKS_AFTER);
     } else {
         BatterySpread(*battery);
+        co_await ShrinkThrownBattery(battery, UNWANTED_BATTERY_SHRINKS_AFTER);
     }
 }
 

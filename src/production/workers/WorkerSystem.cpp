@@ -13,6 +13,7 @@
 #include "game/systems/GameFunction.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/Layers.h"
+#include "production/workers/TraySpacing.h"
 
 namespace stickworks {
 namespace {
@@ -42,6 +43,21 @@ void WorkerSystem::SetupEvents() {
 void WorkerSystem::OnUpdate(float deltaTime) {
     if (WorkerComponent* held = gameStat->selectedHumanInfo.worker) FollowFinger(*held, deltaTime);
     entityManager->Foreach<WorkerComponentGroup>([&](auto& group) { HumanWork(*group.data1, deltaTime); });
+    KeepApartOnTray(deltaTime);
+}
+
+void WorkerSystem::KeepApartOnTray(float deltaTime) {
+    const Transform& tray = MergeSpot();
+    standingOnTray.clear();
+    entityManager->Foreach<WorkerComponentGroup>([&](auto& group) {
+        const WorkerComponent& human = *group.data1;
+        Transform& body = human.owner->transform;
+        if (human.state == State::Stop && body.Parent() == &tray && gameStat->selectedHumanInfo.worker != &human &&
+            human.owner->sceneObject.IsActive())
+            standingOnTray.push_back(&body);
+    });
+    const Bounds room = gameStat->gameEnvironment->mergeSpotCollider->WorldBounds();
+    SpreadOnTray(standingOnTray, Vector2(room.size.x, room.size.z) / 2.f, deltaTime);
 }
 
 WorkerComponent& WorkerSystem::SpawnHuman(const Template* template_, bool isInitial, bool fallOnMergeArea) {

@@ -68,12 +68,18 @@ private:
     Routine HumanReturnSeatIE(WorkerComponent* worker, PowerGeneratorComponent* returnGenerator);
     Routine HumanReturnSpotIE(WorkerComponent* worker, Vector3 localTarget);
 
+    /// Those who stand on the tray step apart.
+    void KeepApartOnTray(float deltaTime);
+
     // Working and cheering
     void HumanWork(WorkerComponent& worker, float deltaTime);
     void Recover(WorkerComponent& worker, float deltaTime);
     void Drive(WorkerComponent& worker, PowerGeneratorComponent& generator, float deltaTime);
     void WorkersInCurrentArea_Clap(LargeMachineComponent& targetLargeMachine, Vector3 rotateTowardsPoint,
                                    bool activate);
+
+    /// Kept from frame to frame so that a frame allocates nothing.
+    std::vector<Transform*> standingOnTray;
 };
 
 }  // namespace stickworks

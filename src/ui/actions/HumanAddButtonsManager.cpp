@@ -73,6 +73,8 @@ bool HumanAddButtonsManager::HasRoomOnField() const {
 void HumanAddButtonsManager::SetHumanButtonInteractive(bool hasRoom) {
     HumanAddButton& view = *mainGameCanvasItems->humanAddButton;
     view.maxText->Object().SetActive(!hasRoom);
+    // A full tray sells nothing, so the stamp takes the price's place.
+    view.moneyText->Object().SetActive(hasRoom);
     view.RenewButtonInteractable(hasRoom && UISystem::IsViewedMoneyGreaterThanViewedRequire(
                                                 gameStat->money, gameStat->upgradeStatus_AddHuman.require));
 }

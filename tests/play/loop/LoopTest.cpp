@@ -2,7 +2,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
 #include "framework/ecs/EntityComponent.h"
@@ -317,6 +319,47 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
     EXPECT_EQ(basic.rankingDatas, basicActivated.rankingDatas);
     EXPECT_GE(basic.playTime, basicActivated.playTime);
     EXPECT_GT(basic.offlineStartTime, activation);
+}
+
+TEST_F(LoopTest, TheFlightHidesTheCountersAndHasNoBlankFrame) {
+    basicSave.screw = FIRST_PRICE;
+    StartFromSave();
+    GoToTheUfo();
+    const auto& counters = *FindActiveObjects("upperUIsGroup").at(0)->Get<CanvasGroup>();
+    Activate();
+    Wait(1);
+    // A frame is blank when a grid of its pixels is all but one colour, and that white or night. The banner at the
+    // foot stands over everything, and is left out.
+    const auto blank = [](const Picture& frame) {
+        float least = 1, most = 0, sum = 0;
+        int count = 0;
+        for (int y = frame.height / 6; y < frame.height * 9 / 10; y += frame.height / 20) {
+            for (int x = frame.width / 24; x < frame.width; x += frame.width / 12) {
+                const Color pixel = frame.At(x, y);
+                const float light = (pixel.r + pixel.g + pixel.b) / 3;
+                least = std::min(least, light);
+                most = std::max(most, light);
+                sum += light;
+                ++count;
+            }
+        }
+        const float mean = sum / static_cast<float>(count);
+        return most - least < 0.1f && (mean > 0.93f || mean < 0.25f);
+    };
+    int frames = 0, blanks = 0;
+    float brightestCounters = 0;
+    for (; LoadedRun() && frames < 60 * 60; ++frames) {
+        brightestCounters = std::max(brightestCounters, counters.alpha);
+        if (frames % 6 == 0) blanks += blank(game->Shot());
+        game->Step();
+    }
+    ASSERT_FALSE(LoadedRun()) << "the flight has ended";
+    EXPECT_LT(brightestCounters, 0.05f);
+    for (; !LoadedRun() && frames < 60 * 70; ++frames) {
+        if (frames % 6 == 0) blanks += blank(game->Shot());
+        game->Step();
+    }
+    EXPECT_EQ(blanks, 0);
 }
 
 TEST_F(LoopTest, TooFewScrewsStartNothing) {

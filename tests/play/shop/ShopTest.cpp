@@ -318,6 +318,40 @@ TEST_F(ShopTest, TheEndOfABoostOffersAnHourOfIt) {
     EXPECT_TRUE(Stat().adBreakInfo.isInstActive);
 }
 
+TEST_F(ShopTest, AWindowThatTheGameOpensWaitsUntilTheOneShownIsClosed) {
+    StartFromSave();
+    OpenShop();
+    Launch("Rocket");
+    Bus().onBoostEnd();
+    Bus().onBoostEnd();
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("getHumanPopUpUI"));
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    EXPECT_EQ(Offer(GET_HUMAN), nullptr);
+
+    // One at a time, in the order in which they came, each once.
+    Tap("shopCloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("getHumanPopUpUI"));
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    EXPECT_NE(Offer(GET_HUMAN), nullptr);
+    Tap("getHumanPopUpCloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("boostPopUpUI"));
+    Tap("boostPopUpCloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+
+    // Nor while play is held up, as by a launch.
+    Bus().onPlayableChange(false);
+    Bus().onBoostEnd();
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    Bus().onPlayableChange(true);
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("boostPopUpUI"));
+}
+
 TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable) {
     save.loopData.hasShopUIOpened = false;
     save.loopData.loopDiamond2 = 2;
@@ -379,9 +413,13 @@ TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {
     StartFromSave();
     OpenShop();
     EXPECT_TRUE(IsActive("exchangeLockRoot"));
+    // Nothing of what it covers shows through, and its words stand in for those of the exchange.
+    EXPECT_EQ(FindActiveObjects("exchangeLockRoot").at(0)->Get<Image>()->color.a, 1);
+    EXPECT_FALSE(IsActive("humanMaxLevelUpgradeUI/words"));
     SkinData skin{.skinName = "test"};
     Bus().onSkinUnlocked(skin);
     EXPECT_FALSE(IsActive("exchangeLockRoot"));
+    EXPECT_TRUE(IsActive("humanMaxLevelUpgradeUI/words"));
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include <nlohmann/json.hpp>
+
+#include "boot/Run.h"
+#include "engine/widgets/Canvas.h"
+#include "game/components/HumanComponents.h"
+#include "game/world/GameEnvironment.h"
+#include "platform/desktop/overlay/Overlay.h"
+#include "playtest/GameView.h"
+#include "playtest/Lint.h"
+#include "playtest/SaveFixtures.h"
+#include "support/BareGameTest.h"
+
+namespace stickworks {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> Problems(const Playtest& game) {
+    return Lint(game)["problems"].get<std::vector<std::string>>();
+}
+
+/// Those that concern humans; the HUD has its own.
+std::vector<std::string> HumanProblems(const Playtest& game) {
+    std::vector<std::string> found = Problems(game);
+    std::erase_if(found, [](const std::string& problem) { return !problem.starts_with("human:"); });
+    return found;
+}
+
+class ScreenLintTest : public BareGameTest {
+protected:
+    void SetUp() override { Start(); }
+
+    /// A dimmed screen with a card, a title, an icon and a button: all in their places.
+    SceneObject& OpenWindow(const std::string& name) {
+        SceneObject& window = witness->Object().AddChild(name);
+        window.Add<Canvas>();
+        Overlay::AddBackdrop(window, Color(0, 0, 0, 0.5f));
+        SceneObject& card = Overlay::AddCard(window, {800, 800});
+        Overlay::AddText(card, "title", {{0, 300}, {700, 100}}, 80, Color(0, 0, 0, 1)).SetText("Settings");
+        Overlay::AddIcon(card, "smile", {{0, 50}, {200, 200}});
+        Button& button = Overlay::AddButton(card, name + "Button", {{0, -250}, {400, 140}}, Color(0, 1, 0, 1));
+        Overlay::AddText(button.Object(), "label", {{}, {360, 120}}, 60, Color(1)).SetText("OK");
+        Wait(0.5);
+        return card;
+    }
+};
+
+TEST_F(ScreenLintTest, AWindowInOrderHasNoProblemsAndEachPlantedFaultIsNamed) {
+    struct Fault {
+        std::string planted;
+        std::function<void(SceneObject& card)> plant;
+        std::string found;
+    };
+    const Fault faults[] = {
+        {"a second window", [&](SceneObject&) { OpenWindow("second"); }, "windows open at once"},
+        {"a text that cannot shrink enough",
+         [](SceneObject& card) {
+             Text& text = Overlay::AddText(card, "note", {{0, -80}, {200, 60}}, 40, Color(0, 0, 0, 1));
+             text.format.minFontSize = 40;
+             text.SetText("Far too long a note for its box");
+         },
+         R"("Far too long a note for its box" (card/note) is cut)"},
+        {"a text over another",
+         [](SceneObject& card) {
+             Overlay::AddText(card, "subtitle", {{0, 290}, {700, 100}}, 80, Color(0, 0, 0, 1)).SetText("Sound");
+         },
+         R"(overlaps "Sound" (card/subtitle))"},
+        {"a text over an icon",
+         [](SceneObject& card) {
+             Overlay::AddText(card, "count", {{0, 50}, {200, 80}}, 60, Color(0, 0, 0, 1)).SetText("50000");
+         },
+         R"("50000" (card/count) is over the icon card/)"},
+        {"a button over a button",
+         [](SceneObject& card) {
+             Overlay::AddButton(card, "shopButton", {{100, -250}, {300, 140}}, Color(1));
+         },
+         "card/firstButton is covered by card/shopButton"},
+    };
+    for (const Fault& fault : faults) {
+        SceneObject& card = OpenWindow("first");
+        EXPECT_THAT(Problems(*game), IsEmpty());
+        fault.plant(card);
+        Wait(0.5);
+        EXPECT_THAT(Problems(*game), Contains(HasSubstr(fault.found))) << fault.planted;
+        for (Transform* child : witness->Object().transform.Children()) child->Object().SetActive(false);
+    }
+}
+
+class WorldLintTest : public PlayTest {
+protected:
+    void SetUp() override {
+        WriteProgressSave(dataFolder.path, Progress::Middle);
+        Start();
+        ASSERT_TRUE(WaitUntil([] { return LoadedRun() != nullptr; }));
+        Wait(1);
+    }
+
+    static std::vector<WorkerComponent*> OnTray() {
+        std::vector<WorkerComponent*> standing;
+        for (WorkerComponent* human : Humans()) {
+            if (!human->targetPowerGenerator) standing.push_back(human);
+        }
+        return standing;
+    }
+
+    static Transform& Body(WorkerComponent& human) { return human.owner->sceneObject.transform; }
+
+    static std::string NameOf(WorkerComponent& human) {
+        const std::vector<WorkerComponent*> humans = Humans();
+        return fmt::format("human:{}", std::ranges::find(humans, &human) - humans.begin());
+    }
+};
+
+TEST_F(WorldLintTest, HumansInsideEachOtherOrPastTheRimAreFound) {
+    const std::vector<WorkerComponent*> standing = OnTray();
+    ASSERT_GE(standing.size(), 3u);
+    const Collider& tray = *LoadedRun()->gameStat.gameEnvironment->mergeSpotCollider;
+    const float apart = tray.WorldBounds().size.x / static_cast<float>(standing.size() + 1);
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        const Vector3 at = Body(*standing[i]).LocalPosition();
+        Body(*standing[i]).SetLocalPosition({apart * (i + 1.f) - tray.WorldBounds().size.x / 2, at.y, 0});
+    }
+    EXPECT_THAT(HumanProblems(*game), IsEmpty());
+
+    const Vector3 first = Body(*standing[0]).LocalPosition();
+    Body(*standing[1]).SetLocalPosition(first + Vector3(0.1f, 0, 0.05f));
+    Body(*standing[2]).SetLocalPosition(first + Vector3(0, 0, tray.WorldBounds().size.z));
+    EXPECT_THAT(HumanProblems(*game), ElementsAre(NameOf(*standing[2]) + " stands on or past the tray's rim",
+                                                  AllOf(HasSubstr(NameOf(*standing[0])), HasSubstr("stands inside"),
+                                                        HasSubstr(NameOf(*standing[1])))));
+}
+
+TEST_F(WorldLintTest, AHumanWhoHangsInTheAirIsFoundOnlyOnceAFallWouldHaveEnded) {
+    Tap("humanAddButton");
+    Wait(0.5);
+    EXPECT_THAT(HumanProblems(*game), IsEmpty()) << "while a new human falls";
+
+    WorkerComponent& human = *OnTray().front();
+    Body(human).SetLocalPosition(Body(human).LocalPosition() + UP * 3.f);
+    Wait(2);
+    EXPECT_THAT(HumanProblems(*game), IsEmpty());
+    Wait(4);
+    EXPECT_THAT(HumanProblems(*game),
+                ElementsAre(AllOf(HasSubstr(NameOf(human) + " has hung in the air"), HasSubstr("at ("))));
+}
+
+}  // namespace
+}  // namespace stickworks

@@ -1,0 +1,361 @@
+#include "playtest/ScreenLint.h"
+
+#include <map>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "playtest/Sight.h"
+
+namespace stickworks {
+namespace {
+
+/// Fainter than this, a graphic is fading in or out and is passed over.
+constexpr float FAINT = 0.1f;
+/// Of the screen's area, that a sheet which dims and blocks it covers.
+constexpr float WINDOW_SHARE = 0.9f;
+/// A sheet as opaque as this is a curtain, which hides what is under it, rather than a window's dimmer.
+constexpr float CURTAIN_ALPHA = 0.99f;
+/// A cover fainter than this greys out what is under it, which stays readable.
+constexpr float VEIL_ALPHA = 0.7f;
+/// A picture that fills this share of the screen is a backdrop, for texts to stand on.
+constexpr float BACKDROP_SHARE = 0.25f;
+/// A line of text is an em high and the letters fill less of it: this much of an em is left off above and below, and
+/// a little at the ends. What overlaps by less is a near miss that a player does not see.
+constexpr float TEXT_TRIM_Y = 0.16f;
+constexpr float TEXT_TRIM_X = 0.05f;
+/// A picture scaled whole has a margin of nothing around its shape; this share of it is left off on each side.
+constexpr float ICON_TRIM = 0.12f;
+/// Overlaps smaller than this many pixels either way are not counted.
+constexpr float LEAST_OVERLAP = 3;
+/// A text that overlaps an icon by less than this share of its letters only touches the icon's corner, which is mostly
+/// empty.
+constexpr float ICON_OVERLAP_SHARE = 0.15f;
+/// A button under another by less than this share of its area can still be pressed.
+constexpr float COVERED_SHARE = 0.1f;
+/// A button of the HUD over this share of itself of a plot is over it.
+constexpr float OVER_PLOT_SHARE = 0.05f;
+/// Texts and boxes are measured to within this share of the font's size.
+constexpr float TEXT_SLACK = 0.06f;
+constexpr const char* ELLIPSIS = "…";
+
+std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+    const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    const Vector2 size = both.Size();
+    return size.x >= LEAST_OVERLAP && size.y >= LEAST_OVERLAP ? std::optional(both) : std::nullopt;
+}
+
+float Area(const Rect& rect) {
+    return std::max(rect.Size().x, 0.f) * std::max(rect.Size().y, 0.f);
+}
+
+Rect Shrunk(const Rect& rect, const Vector2& by) {
+    return {rect.min + by, rect.max - by};
+}
+
+/// A graphic as it is drawn, in the order of drawing over all canvases.
+struct Drawn {
+    const Graphic* graphic = nullptr;
+    const Canvas* canvas = nullptr;
+    /// Its rectangle on the screen, cut to what clips it.
+    Rect rect;
+    /// What its letters or its picture cover, without their margins. Null for a plain rectangle or a stretched picture.
+    std::optional<Rect> ink;
+    const Button* button = nullptr;
+    bool usable = false;
+    float alpha = 1;
+
+    const SceneObject& Object() const { return graphic->Object(); }
+    const Text* AsText() const { return dynamic_cast<const Text*>(graphic); }
+    const Image* AsImage() const { return dynamic_cast<const Image*>(graphic); }
+    bool IsUnder(const Drawn& other) const { return Object().transform.IsUnder(other.Object().transform); }
+    bool IsIcon() const {
+        const Image* image = AsImage();
+        return image && image->sprite && image->sprite->border == Vector4() && !image->texture && !image->material;
+    }
+};
+
+/// Its name, and that of its parent, which tells apart the many "text"s and "icon"s.
+std::string NameOf(const SceneObject& object) {
+    const Transform* parent = object.transform.Parent();
+    return parent ? fmt::format("{}/{}", parent->Object().name, object.name) : object.name;
+}
+
+std::string Quoted(const Text& text) {
+    std::string said = text.GetText();
+    std::ranges::replace(said, '\n', ' ');
+    return fmt::format("\"{}\" ({})", said, NameOf(text.Object()));
+}
+
+std::vector<const Canvas*> CanvasesInDrawingOrder() {
+    std::vector<const Canvas*> canvases;
+    for (const auto& scene : Engine::Current().Scenes()) {
+        scene->Live<Canvas>().ForEach([&](const Canvas& canvas) { canvases.push_back(&canvas); });
+    }
+    // The world's canvases are drawn with the cameras, under every screen canvas.
+    std::ranges::stable_sort(canvases, std::less(), [](const Canvas* canvas) {
+        return canvas->space == Canvas::Space::World ? std::numeric_limits<int>::min() : canvas->order;
+    });
+    return canvases;
+}
+
+std::optional<Rect> InkOf(const Graphic& graphic, const Canvas& canvas, const Matrix4& toCanvas) {
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        const TextLayout& layout = text->Layout();
+        const Vector2 trim = Vector2(TEXT_TRIM_X, TEXT_TRIM_Y) * layout.fontSize;
+        return ScreenRectOf(canvas, toCanvas, Shrunk(layout.bounds, trim));
+    }
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || !image->sprite || image->sprite->border != Vector4()) return std::nullopt;
+    const Rect room = graphic.GetWidget().LocalRect();
+    const Vector2 size = SpriteSize(*image->sprite);
+    const Vector2 shown = size * std::min(room.Size().x / size.x, room.Size().y / size.y);
+    const Rect picture{room.Center() - shown / 2.f, room.Center() + shown / 2.f};
+    return ScreenRectOf(canvas, toCanvas, Shrunk(picture, shown * ICON_TRIM));
+}
+
+std::vector<Drawn> DrawnGraphics() {
+    std::vector<Drawn> drawn;
+    for (const Canvas* canvas : CanvasesInDrawingOrder()) {
+        for (const PlacedGraphic& placed : canvas->DrawnGraphics()) {
+            if (placed.color.a < FAINT) continue;
+            if (const auto* text = dynamic_cast<const Text*>(placed.graphic); text && text->GetText().empty()) continue;
+            std::optional<Rect> rect = ScreenRectOf(*canvas, placed.toCanvas, placed.graphic->GetWidget().LocalRect());
+            if (rect && placed.clip) {
+                const std::optional<Rect> clip = ScreenRectOf(*canvas, Matrix4(1), *placed.clip);
+                rect = clip ? Overlap(*rect, *clip) : std::nullopt;
+            }
+            if (!rect) continue;
+            const Button* button = placed.graphic->Object().GetInParents<Button>();
+            const bool usable =
+                button && button->IsLive() && button->interactable && !placed.graphic->Object().GetScene().paused;
+            drawn.push_back({placed.graphic, canvas, *rect, InkOf(*placed.graphic, *canvas, placed.toCanvas), button,
+                             usable, placed.color.a});
+        }
+    }
+    return drawn;
+}
+
+float ScreenShare(const Rect& rect) {
+    const Vector2 screen = Engine::Current().ScreenSize();
+    const Rect onScreen{glm::max(rect.min, Vector2(0)), glm::min(rect.max, screen)};
+    return Area(onScreen) / (screen.x * screen.y);
+}
+
+/// A sheet over the whole screen that takes its touches: a window's dimmer, or a curtain.
+bool IsSheet(const Drawn& item) {
+    return item.graphic->takesTouches && item.AsImage() && item.canvas->space == Canvas::Space::Screen &&
+           ScreenShare(item.rect) >= WINDOW_SHARE;
+}
+
+bool IsBackdrop(const Drawn& item) {
+    return item.IsIcon() && item.ink && ScreenShare(*item.ink) >= BACKDROP_SHARE;
+}
+
+class Inspection {
+public:
+    explicit Inspection(std::vector<Drawn> drawn) : drawn(std::move(drawn)) {}
+
+    std::vector<std::string> Run() && {
+        const std::size_t front = CheckWindows();
+        for (std::size_t i = front; i < drawn.size(); ++i) {
+            if (const Text* text = drawn[i].AsText()) CheckFit(drawn[i], *text);
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                CheckPair(i, j);
+                CheckCover(drawn[i], drawn[j]);
+            }
+        }
+        if (windows.empty()) CheckHudOverWorld();
+        return std::move(problems);
+    }
+
+private:
+    /// Answers where the front sheet begins, or 0 without one: what lies under it is dimmed or hidden, and cannot be
+    /// touched.
+    std::size_t CheckWindows() {
+        std::size_t front = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (!IsSheet(drawn[i])) continue;
+            front = i;
+            if (drawn[i].alpha >= CURTAIN_ALPHA) windows.clear();
+            windows.push_back(NameOf(drawn[i].Object()));
+        }
+        if (windows.size() > 1) problems.push_back(fmt::format("windows open at once: {}", fmt::join(windows, ", ")));
+
+        std::set<const Button*> closers;
+        for (const Drawn& item : drawn) {
+            std::string name = item.button ? item.button->Object().name : "";
+            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            if (item.usable && name.find("close") != std::string::npos) closers.insert(item.button);
+        }
+        if (closers.size() > 1 && windows.size() < 2) {
+            std::vector<std::string> names;
+            for (const Button* closer : closers) names.push_back(NameOf(closer->Object()));
+            problems.push_back(fmt::format("close buttons at once: {}", fmt::join(names, ", ")));
+        }
+        return front;
+    }
+
+    void CheckFit(const Drawn& item, const Text& text) {
+        const TextLayout& layout = text.Layout();
+        const bool cut = std::ranges::any_of(layout.letters, [](const auto& letter) { return letter.code == U'…'; });
+        if (cut && text.GetText().find(ELLIPSIS) == std::string::npos) {
+            problems.push_back(fmt::format("{} is cut", Quoted(text)));
+            return;
+        }
+        const Rect box = text.GetWidget().LocalRect();
+        const float slack = std::max(TEXT_SLACK * layout.fontSize, 1.f);
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool limited = box.Size()[axis] > 0;
+            if (limited &&
+                (layout.bounds.min[axis] < box.min[axis] - slack || layout.bounds.max[axis] > box.max[axis] + slack)) {
+                problems.push_back(fmt::format("{} runs over its box", Quoted(text)));
+                return;
+            }
+        }
+        const Vector2 screen = Engine::Current().ScreenSize();
+        if (item.ink &&
+            (item.ink->min.x < 0 || item.ink->min.y < 0 || item.ink->max.x > screen.x || item.ink->max.y > screen.y)) {
+            problems.push_back(fmt::format("{} runs off the screen", Quoted(text)));
+            return;
+        }
+        if (box.Size().x <= 0 || box.Size().y <= 0) CheckGround(item, text, box.Size().x <= 0);
+    }
+
+    /// A text whose box sets no limit may still run past the ends of the picture that it stands on.
+    void CheckGround(const Drawn& item, const Text& text, bool acrossOnly) {
+        for (const Transform* parent = item.Object().transform.Parent(); parent; parent = parent->Parent()) {
+            const Image* ground = parent->Object().Get<Image>();
+            if (!ground || !ground->IsLive() || ground->color.a < FAINT) continue;
+            const auto found = std::ranges::find(drawn, ground, &Drawn::graphic);
+            if (found == drawn.end() || IsSheet(*found) || IsBackdrop(*found) || !item.ink) return;
+            const Rect inside = Shrunk(found->rect, Vector2(-LEAST_OVERLAP));
+            const int axis = acrossOnly ? 0 : 1;
+            if (item.ink->min[axis] < inside.min[axis] || item.ink->max[axis] > inside.max[axis]) {
+                problems.push_back(fmt::format("{} runs over {}", Quoted(text), NameOf(found->Object())));
+            }
+            return;
+        }
+    }
+
+    /// Texts over texts, icons under texts, and anything that is drawn over a text.
+    void CheckPair(std::size_t backIndex, std::size_t topIndex) {
+        const Drawn& back = drawn[backIndex];
+        const Drawn& top = drawn[topIndex];
+        const Text* backText = back.AsText();
+        const Text* topText = top.AsText();
+        if (!backText && !topText) return;
+        if (!back.ink || !top.ink) {
+            // Under a plain or stretched picture a text is on its ground; over it, a pale veil greys it out, a dark one
+            // leaves a ghost of it, and an opaque one cuts it where it does not hide it whole.
+            if (!backText || !top.AsImage() || top.IsUnder(back) || top.alpha < VEIL_ALPHA) return;
+            const auto both = Overlap(*back.ink, top.rect);
+            if (both && (top.alpha < CURTAIN_ALPHA || Area(*both) < Area(*back.ink))) {
+                Report(*backText, fmt::format("{} shows through {}", Quoted(*backText), NameOf(top.Object())));
+            }
+            return;
+        }
+        const std::optional<Rect> both = Overlap(*back.ink, *top.ink);
+        if (!both || IsBackdrop(back)) return;
+        if (!(backText && topText) && Area(*both) < ICON_OVERLAP_SHARE * Area(*(backText ? back.ink : top.ink))) return;
+        if (backText && topText) {
+            if (backText->GetText() == topText->GetText() && Area(*both) > 0.8f * Area(*back.ink)) return;
+            Report(*backText, fmt::format("{} overlaps {}", Quoted(*backText), Quoted(*topText)));
+        } else if (topText) {
+            // Also where the text hangs from the icon: an amount does not belong on the picture of what it counts.
+            if (HasGroundBetween(backIndex, topIndex)) return;
+            Report(*topText, fmt::format("{} is over the icon {}", Quoted(*topText), NameOf(back.Object())));
+        } else {
+            Report(*backText, fmt::format("{} is under the icon {}", Quoted(*backText), NameOf(top.Object())));
+        }
+    }
+
+    /// Whether the text stands on a ground of its own that is drawn over the icon, as a price on a pill does.
+    bool HasGroundBetween(std::size_t iconIndex, std::size_t textIndex) const {
+        for (std::size_t i = iconIndex + 1; i < textIndex; ++i) {
+            const Drawn& ground = drawn[i];
+            if (ground.AsImage() && !ground.ink && ground.alpha >= VEIL_ALPHA && drawn[textIndex].IsUnder(ground) &&
+                drawn[textIndex].ink && Overlap(*drawn[textIndex].ink, ground.rect))
+                return true;
+        }
+        return false;
+    }
+
+    /// One problem a text: what covers it first is enough to find it.
+    void Report(const Text& text, std::string problem) {
+        if (reportedTexts.insert(&text).second) problems.push_back(std::move(problem));
+    }
+
+    /// A usable button with something that takes touches over it.
+    void CheckCover(const Drawn& back, const Drawn& top) {
+        if (!back.usable || back.graphic != FaceOf(*back.button) || !top.graphic->takesTouches) return;
+        const SceneObject& pressed = back.button->Object();
+        const SceneObject& covering = top.button ? top.button->Object() : top.Object();
+        if (covering.transform.IsUnder(pressed.transform) || pressed.transform.IsUnder(covering.transform)) return;
+        const std::optional<Rect> both = Overlap(back.rect, top.rect);
+        if (!both || Area(*both) < COVERED_SHARE * Area(back.rect)) return;
+        if (covered.insert({&pressed, &covering}).second) {
+            problems.push_back(fmt::format("{} is covered by {}", NameOf(pressed), NameOf(covering)));
+        }
+    }
+
+    static const Graphic* FaceOf(const Button& button) {
+        return button.face ? button.face : button.Object().Get<Graphic>();
+    }
+
+    /// The HUD's buttons against the plates of the machines and the texts in the world.
+    void CheckHudOverWorld() {
+        std::vector<std::pair<std::string, Rect>> plots;
+        for (const SceneObject* plot : Plots()) {
+            const Renderer* plate = plot->Get<Renderer>();
+            if (const auto rect = ScreenRectOf(*plot, plate->WorldBounds())) plots.emplace_back(plot->name, *rect);
+        }
+        std::set<std::pair<const SceneObject*, std::string>> seen;
+        for (const Drawn& item : drawn) {
+            if (!item.usable || item.canvas->space != Canvas::Space::Screen || item.graphic != FaceOf(*item.button))
+                continue;
+            const SceneObject& button = item.button->Object();
+            for (const auto& [name, rect] : plots) {
+                const auto both = Overlap(item.rect, rect);
+                if (both && Area(*both) >= OVER_PLOT_SHARE * Area(item.rect) && seen.insert({&button, name}).second)
+                    problems.push_back(fmt::format("{} is over the plot {}", NameOf(button), name));
+            }
+            for (const Drawn& price : drawn) {
+                const Text* text = price.AsText();
+                if (!text || price.canvas->space != Canvas::Space::World || !price.ink) continue;
+                if (Overlap(item.rect, *price.ink) && seen.insert({&button, text->GetText()}).second)
+                    problems.push_back(fmt::format("{} is over {}", NameOf(button), Quoted(*text)));
+            }
+        }
+    }
+
+    /// The plates that machines stand on, as far as they are drawn.
+    static std::vector<const SceneObject*> Plots() {
+        constexpr std::string_view PLOT_ENDING = "_Plot";
+        std::vector<const SceneObject*> plots;
+        for (const auto& object : Engine::Current().MainScene().Objects()) {
+            const Renderer* plate = object->Get<Renderer>();
+            if (object->IsActive() && object->name.ends_with(PLOT_ENDING) && plate && plate->IsLive())
+                plots.push_back(object.get());
+        }
+        return plots;
+    }
+
+    std::vector<Drawn> drawn;
+    std::vector<std::string> windows;
+    std::set<std::pair<const SceneObject*, const SceneObject*>> covered;
+    std::set<const Text*> reportedTexts;
+    std::vector<std::string> problems;
+};
+
+}  // namespace
+
+std::vector<std::string> ScreenProblems() {
+    return Inspection(DrawnGraphics()).Run();
+}
+
+}  // namespace stickworks
