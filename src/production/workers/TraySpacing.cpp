@@ -10,9 +10,11 @@ namespace {
 /// From one human's feet to the next, when the tray has room for it: a little more than a head is wide.
 constexpr float ROOMY_SPACING = 0.5f;
 /// Of the spacing at which a crowd would fill the tray in rows that are packed as close as they go.
-constexpr float CROWDED_SHARE = 0.92f;
+constexpr float CROWDED_SHARE = 0.97f;
 /// How far from the edge of the room his feet keep, so that his body stays clear of the rim.
 constexpr float RIM_MARGIN = 0.15f;
+/// Of each push between two, how much goes sideways.
+constexpr float SIDESTEP = 0.3f;
 /// Units a second: a shuffle aside, not a jump.
 constexpr float STEP_SPEED = 1.2f;
 /// Rows packed as close as they go leave each human this much of the area per spacing squared.
@@ -45,8 +47,17 @@ void SpreadOnTray(std::span<Transform* const> standing, const Vector2& reach, fl
             const float distance = glm::length(apart);
             if (distance >= spacing) continue;
             const Vector2 way = distance > 1e-4f ? apart / distance : AnyWay(i, j);
-            push[i] += way * (spacing - distance) / 2.f;
-            push[j] -= way * (spacing - distance) / 2.f;
+            // A little sideways as well, one way for each pair, so that a row pressed against the rim does not stay
+            // pressed in a stand-off of equal pushes.
+            const Vector2 aside = Vector2(-way.y, way.x) * (((i + j) % 2 == 0) ? SIDESTEP : -SIDESTEP);
+            push[i] += (way + aside) * (spacing - distance) / 2.f;
+            push[j] -= (way + aside) * (spacing - distance) / 2.f;
+        }
+    }
+    // What points into the rim of one who stands on it goes nowhere, and would only use up his step.
+    for (std::size_t i = 0; i < feet.size(); ++i) {
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(feet[i][axis]) >= room[axis] && push[i][axis] * feet[i][axis] > 0) push[i][axis] = 0;
         }
     }
 

@@ -34,6 +34,12 @@ TEST_F(TrayTest, HumansDroppedOnOneSpotOrOnTheRimShuffleApartAndInside) {
         const float height = standing[0]->LocalPosition().y;
         for (std::size_t i = 0; i < 6; ++i) standing[i]->SetLocalPosition({0.5f, height, 0.2f});
         standing[1]->SetLocalPosition({-Reach().x, height, -Reach().y});
+        // A file of them pressed along the rim, which the crowd holds there.
+        const std::size_t file = std::min<std::size_t>(count - 6, 8);
+        for (std::size_t i = 0; i < file; ++i) {
+            const float along = -Reach().y + 2 * Reach().y * static_cast<float>(i) / static_cast<float>(file);
+            standing[6 + i]->SetLocalPosition({-Reach().x, height, along});
+        }
         ASSERT_THAT(TrayProblems(), testing::Not(IsEmpty()));
 
         float longestStep = 0;
