@@ -16,7 +16,9 @@ constexpr int FADE_ORDER = 1000;
 
 FadeLayer& BuildFadeLayer(SceneObject& root) {
     const screens::Node canvas = screens::ScreenCanvas(root, "fadeCanvas", FADE_ORDER);
-    const screens::Node sheet = screens::Sheet(canvas, "fadeLayer", Palette::INK).Blocking();
+    // The colour of sand, not of the night: between two planets the screen fades through it, and no frame of it reads
+    // as the screen gone black.
+    const screens::Node sheet = screens::Sheet(canvas, "fadeLayer", Palette::SAND).Blocking();
     auto& fadeLayer = sheet.Add<FadeLayer>();
     fadeLayer.canvasGroup = &sheet.Add<CanvasGroup>();
     return fadeLayer;

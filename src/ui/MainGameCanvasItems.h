@@ -106,6 +106,8 @@ struct MainGameCanvasItems : Attachment {
 
     // The whole screen
 
+    /// The modal windows of the canvas, each of which dims the screen while it is shown.
+    std::vector<SceneObject*> modalWindows;
     class Camera* tapEffectRenderCamera = nullptr;
     Image* whiteFlushEffect = nullptr;
     /// Fades to the alpha while a human is carried, so that the seats behind it can be seen.

@@ -6,6 +6,7 @@
 #include "framework/runtime/Listeners.h"
 #include "game/components/HumanComponents.h"
 #include "game/state/GameEvent.h"
+#include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 #include "game/systems/TweenSystem.h"
 #include "game/world/AreaInfo.h"
@@ -49,6 +50,8 @@ namespace stickworks {
 namespace {
 
 constexpr float ALPHACHANGESPEEDPOWER = 20;
+/// The money and the counters leave the screen to the flight to the next planet.
+constexpr float UPPER_HUD_FADE_TIME = 0.5f;
 /// Seconds from earning a part of the HUD to its entrance.
 constexpr float REVEAL_DELAY = 1;
 
@@ -59,7 +62,10 @@ void AnimatorDisactivate(SceneObject& object) {
 }  // namespace
 
 UISystem::UISystem(AllCanvases& canvases, ButtonEventListener& buttonEventListener)
-    : allCanvases(canvases), mainGameCanvas(*canvases.mainGameCanvas), buttonEventListener(buttonEventListener) {
+    : allCanvases(canvases),
+      mainGameCanvas(*canvases.mainGameCanvas),
+      buttonEventListener(buttonEventListener),
+      windowQueue(mainGameCanvas.modalWindows, [this] { return gameStat && gameStat->playable; }) {
     for (const AButton* button : mainGameCanvas.controllableButtons) {
         ALLCONTROLLABLEBUTTON_NAMES.push_back(button->Object().name);
     }
@@ -70,7 +76,7 @@ UISystem::~UISystem() {
 }
 
 // They hear the bus in this order, and are stepped in the opposite one.
-void UISystem::AddSubManagers() {
+void UISystem::SetupSubManagers() {
     // Action buttons
     AddSubManager<HumanAddButtonsManager>();
     AddSubManager<BatteryIncomeUpButtonManager>();
@@ -117,13 +123,17 @@ void UISystem::AddSubManagers() {
 }
 
 void UISystem::SetupGameStat() {
+    // Back after the flight to the next planet, behind the fade.
+    targetAlpha = 1;
+    mainGameCanvas.upperUIsGroup->alpha = 1;
     DropSubManagers();
-    AddSubManagers();
+    SetupSubManagers();
     for (AUISystemSubManager* manager : SubManagersOf<AUISystemSubManager>()) {
         manager->allCanvases = &allCanvases;
         manager->mainGameCanvasItems = &mainGameCanvas;
         manager->gameFunction = gameFunction;
         manager->entityManager = entityManager;
+        manager->windowQueue = &windowQueue;
     }
     AGameSystemAndManagers::SetupGameStat();
 }
@@ -145,6 +155,7 @@ void UISystem::SetupEvents() {
     gameEvent->onWorkerHold.Add(this, &UISystem::ActivateUpperUIsAlpha);
     gameEvent->onWorkerHoldEnd.Add(this, &UISystem::DisActivateUpperUIsAlpha);
     gameEvent->onFireRocket.Add(this, &UISystem::OnFireRocket);
+    gameEvent->onGameConnectiveResetPrepare.Add([this](const GameLoopInfo&) { StartTween(FadeUpperHudOut()); });
 }
 
 void UISystem::SetupAfterLoadSaveData() {
@@ -163,13 +174,19 @@ void UISystem::OnUpdate(float deltaTime) {
     float& alpha = mainGameCanvas.upperUIsGroup->alpha;
     alpha = Lerp(alpha, targetAlpha, deltaTime * ALPHACHANGESPEEDPOWER);
     SubSystemUpdate(deltaTime);
+    windowQueue.Step();
 }
 
 void UISystem::DropSubManagers() {
+    ResetButtonListeners();
+    AGameSystemAndManagers::DropSubManagers();
+}
+
+void UISystem::ResetButtonListeners() {
     buttonEventListener.gameEvent = nullptr;
+    windowQueue.Clear();
     connections.clear();
     subManagersUseButtons.clear();
-    AGameSystemAndManagers::DropSubManagers();
 }
 
 void UISystem::ButtonForceInteractive(const std::vector<std::string>& targetButtonNames, ForceMode forceMode) {
@@ -211,6 +228,14 @@ void UISystem::ActivateUpperUIsAlpha(WorkerComponent& selectedWorker) {
 
 void UISystem::DisActivateUpperUIsAlpha() {
     targetAlpha = 1;
+}
+
+Routine UISystem::FadeUpperHudOut() {
+    // The frame has stopped stepping: the tween runner is all that still moves.
+    CanvasGroup& upper = *mainGameCanvas.upperUIsGroup;
+    const float from = upper.alpha;
+    targetAlpha = 0;
+    co_await TweenSystem::Tween(UPPER_HUD_FADE_TIME, [&](float share) { upper.alpha = from * (1 - share); });
 }
 
 void UISystem::CanvasFlush(bool isActive, float time) {

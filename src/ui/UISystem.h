@@ -7,6 +7,7 @@
 #include "game/state/Enumerations.h"
 #include "game/state/ShortAmount.h"
 #include "game/systems/AGameSystemAndManagers.h"
+#include "ui/frame/WindowQueue.h"
 
 namespace stickworks {
 
@@ -44,7 +45,9 @@ public:
     void DropSubManagers() override;
 
 private:
-    void AddSubManagers();
+    void SetupSubManagers();
+    /// Takes the hub's own listeners off the buttons; each manager's go with it.
+    void ResetButtonListeners();
 
     /// The mode stays until the button is forced again, also into the next run.
     void ButtonForceInteractive(const std::vector<std::string>& targetButtonNames, ForceMode forceMode);
@@ -58,6 +61,7 @@ private:
     void DisActivateUpperUIsAlpha();
     void CanvasFlush(bool isActive, float time);
     Routine FadeWhiteFlash(bool isActive, float time);
+    Routine FadeUpperHudOut();
 
     void UnlockScrewAndMachineUpgrade(AreaInfo& unlockedAreaInfo);
     void RevealScrewAndMachineUpgrade();
@@ -70,6 +74,7 @@ private:
     /// Empty until the run's save has been loaded.
     std::vector<ISubManagerUseButton*> subManagersUseButtons;
     std::vector<Connection> connections;
+    WindowQueue windowQueue;
     float targetAlpha = 1;
 };
 

@@ -5,6 +5,9 @@
 #include "engine/widgets/Text.h"
 #include "framework/runtime/Listeners.h"
 #include "game/components/HumanComponents.h"
+#include "game/data/PurchaseRewardItems.h"
+#include "game/data/ResourcesData.h"
+#include "game/data/ShopData.h"
 #include "services/AdMediationManager.h"
 #include "support/WorkshopTest.h"
 #include "ui/AllCanvases.h"
@@ -14,6 +17,7 @@
 #include "ui/actions/ActionButtons.h"
 #include "ui/ads/AdViews.h"
 #include "ui/loop/NextPlanetUIManager.h"
+#include "ui/missions/MissionViews.h"
 #include "ui/ranking/RankingViews.h"
 #include "ui/settings/SettingUI.h"
 #include "ui/shop/ShopUI.h"
@@ -58,12 +62,15 @@ TEST_F(HudButtonsTest, TheLastHumanThatFitsClosesBothAddButtons) {
     save.existHumanInfos.assign(99, {0});
     StartWithAdsReady();
     EXPECT_FALSE(IsActive("maxText"));
+    EXPECT_TRUE(IsActive("humanAddButton/strip/price/text"));
     Hold("humanAddButton", 1);
     EXPECT_EQ(Humans().size(), 100u);
     for (const std::string button : {"humanAddButton", "humanAdsAddButton"}) {
         EXPECT_FALSE(IsUsable(button));
         EXPECT_TRUE(IsActive(button + "/maxText"));
     }
+    // The stamp stands in for a price that nothing is sold at.
+    EXPECT_FALSE(IsActive("humanAddButton/strip/price/text"));
 }
 
 TEST_F(HudButtonsTest, WithoutAdsNothingIsOfferedForOne) {
@@ -124,6 +131,36 @@ TEST_F(HudButtonsTest, TheBoostAppearsWithTheFirstWorkerAndCountsDown) {
     Stat().boostTimeCount = 5.996f;
     game->Step();
     EXPECT_THAT(Items().boostButton->boostTimeCountText->GetText(), testing::MatchesRegex("05:9[79]"));
+}
+
+TEST_F(HudButtonsTest, TheBoostCountdownStaysOnItsButtonHoweverLongTheBoost) {
+    save.existHumanInfos = {{0, FIRST_GENERATOR}};
+    StartWithAdsReady();
+    // An ad's boost, and every bundle's.
+    std::vector<float> lengths{Stat().boostPeriod};
+    for (const auto& bundle : Resources().purchaseSetting.purchaseItems.elementList) {
+        for (const PurchasingData& item : bundle.value.datas) {
+            const auto* boost = dynamic_cast<const PurchaseRewardItem_HyperBoost*>(item.purchaseRewardItemDatas.get());
+            if (boost) lengths.push_back(static_cast<float>(boost->getAmount));
+        }
+    }
+    ASSERT_GT(lengths.size(), 1u);
+    WatchAdsAtOnce();
+    Tap("boostButton");
+    ASSERT_TRUE(Stat().isBoosting);
+
+    const Text& countdown = *Items().boostButton->boostTimeCountText;
+    const Widget& face = *Items().boostButton->button->Object().Get<Widget>();
+    for (const float length : lengths) {
+        Stat().boostTimeCount = length;
+        game->Step();
+        ASSERT_TRUE(countdown.Object().IsActive());
+        const Vector3 at = countdown.Object().transform.LocalPosition();
+        const Rect& text = countdown.Layout().bounds;
+        const Rect button = face.LocalRect();
+        EXPECT_GE(at.x + text.min.x, button.min.x) << countdown.GetText();
+        EXPECT_LE(at.x + text.max.x, button.max.x) << countdown.GetText();
+    }
 }
 
 TEST_F(HudButtonsTest, AForcedModeHoldsOverWhateverRenewsTheButtons) {
@@ -201,6 +238,31 @@ TEST_F(HudButtonsTest, EveryWindowClosesWhenPlayIsTakenAway) {
     for (const SceneObject* window : windows) EXPECT_TRUE(window->IsActiveSelf()) << window->name;
     Bus().onPlayableChange(false);
     for (const SceneObject* window : windows) EXPECT_FALSE(window->IsActiveSelf()) << window->name;
+}
+
+TEST_F(HudButtonsTest, TheWindowsOfListsGrowWithATallScreenAndTheOthersKeepTheirHeight) {
+    StartFromSave();
+    MainGameCanvasItems& items = Items();
+    const std::vector<std::pair<const SceneObject*, bool>> windows{
+        {&items.shopUI->Object(), true},           {&items.rankingUI->Object(), true},
+        {&items.humanInfoPopUpUI->Object(), true}, {&items.settingUI->Object(), false},
+        {&items.missionUI->Object(), false},       {&items.offlineEarningUI->Object(), false}};
+    const auto cardHeight = [](const SceneObject& window) {
+        for (const Transform* child : window.transform.Children()) {
+            if (child->Object().name == "card") return child->Object().Get<Widget>()->LocalRect().Size().y;
+        }
+        return 0.f;
+    };
+    const Vector2 design(1080, 1920);
+    const float taller = 600;
+    Engine::Current().SetScreenSize(design);
+    std::vector<float> designed;
+    for (const auto& [window, grows] : windows) designed.push_back(cardHeight(*window));
+    Engine::Current().SetScreenSize(design + Vector2(0, taller));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto& [window, grows] = windows[i];
+        EXPECT_FLOAT_EQ(cardHeight(*window) - designed[i], grows ? taller : 0) << window->name;
+    }
 }
 
 TEST_F(HudButtonsTest, NoTwoPlacesOverlapAndAllLieAboveTheBannerOnAnyScreen) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/Text.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/MachineComponents.h"
 #include "game/data/UnlockRequireInfos.h"
@@ -48,10 +49,15 @@ TEST_F(UnlockingTest, ASignWaitsItsTurnIsPaidOnceAndStaysOpen) {
     TapSign(MONEY_MACHINE);
     EXPECT_FALSE(IsActive(MONEY_MACHINE));
     EXPECT_EQ(Stat().money, basicSave.money);
+    // The padlock counts the machines that it waits for.
+    const Text& waitsFor = *Sign(MONEY_MACHINE).heldBackCountText;
+    EXPECT_TRUE(waitsFor.Object().IsActive());
+    EXPECT_EQ(waitsFor.GetText(), "0/1");
 
     TapSign(TUTORIAL_MACHINE, 0);
     TapSign(TUTORIAL_MACHINE);
     EXPECT_TRUE(IsOpen(TUTORIAL_MACHINE));
+    EXPECT_FALSE(waitsFor.Object().IsActive());
     EXPECT_EQ(basicSave.money - Stat().money,
               Requirement<UnlockRequireInfo_Money>(TUTORIAL_MACHINE).requireMoneyAmount);
 
@@ -102,6 +108,9 @@ TEST_F(UnlockingTest, AHumanSignOpensFreeForHisLevelOrABetterOne) {
     StartFromSave();
     const int level =
         Resources().GetIndexOfStickManLevel(&Requirement<UnlockRequireInfo_Human>(HUMAN_MACHINE).requireHumanType);
+    // It says which level it wants, counted from 1 as the chart counts.
+    EXPECT_EQ(Sign(HUMAN_MACHINE).requireHumanLevelText->GetText(), "Lv " + std::to_string(level + 1));
+    EXPECT_TRUE(Sign(HUMAN_MACHINE).requireHumanLevelText->Object().IsActive());
 
     for (const int best : {level - 1, level + 1}) {
         Stat().currentMaxHumanLevelOnField = best;

@@ -83,13 +83,13 @@ protected:
         for (const WorkerComponent* human : Humans()) states.push_back(StateOf(*human));
         return states;
     }
-    /// The visible texts that are a phrase of English and of no other language.
+    /// The visible texts that are a phrase of English and of no other language. A word that English leaves out is none.
     static std::vector<std::string> EnglishTexts() {
         const std::vector<Language>& languages = Engine::Current().localization.Languages();
         std::vector<std::string> found;
         for (const auto& [tableName, table] : languages[0].tables) {
             for (const auto& [key, english] : table.entries) {
-                const bool isShown = std::ranges::count(Ui(), english, &UiElement::text) > 0;
+                const bool isShown = !english.empty() && std::ranges::count(Ui(), english, &UiElement::text) > 0;
                 if (isShown && english != languages[1].tables.at(tableName).Get(key)) found.push_back(english);
             }
         }

@@ -20,6 +20,8 @@ constexpr float FAINT = 0.1f;
 constexpr float WINDOW_SHARE = 0.9f;
 /// A sheet as opaque as this is a curtain, which hides what is under it, rather than a window's dimmer.
 constexpr float CURTAIN_ALPHA = 0.99f;
+/// A cover fainter than this greys out what is under it, which stays readable.
+constexpr float VEIL_ALPHA = 0.7f;
 /// A picture that fills this share of the screen is a backdrop, for texts to stand on.
 constexpr float BACKDROP_SHARE = 0.25f;
 /// A line of text is an em high and the letters fill less of it: this much of an em is left off above and below, and
@@ -163,7 +165,7 @@ public:
         for (std::size_t i = front; i < drawn.size(); ++i) {
             if (const Text* text = drawn[i].AsText()) CheckFit(drawn[i], *text);
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-                CheckPair(drawn[i], drawn[j]);
+                CheckPair(i, j);
                 CheckCover(drawn[i], drawn[j]);
             }
         }
@@ -241,15 +243,19 @@ private:
     }
 
     /// Texts over texts, icons under texts, and anything that is drawn over a text.
-    void CheckPair(const Drawn& back, const Drawn& top) {
+    void CheckPair(std::size_t backIndex, std::size_t topIndex) {
+        const Drawn& back = drawn[backIndex];
+        const Drawn& top = drawn[topIndex];
         const Text* backText = back.AsText();
         const Text* topText = top.AsText();
         if (!backText && !topText) return;
         if (!back.ink || !top.ink) {
-            // A plain or stretched picture over a text hides it; under it, it is its ground.
-            if (!backText || !top.AsImage() || top.IsUnder(back)) return;
-            if (const auto both = Overlap(*back.ink, top.rect); both && Area(*both) > 0) {
-                problems.push_back(fmt::format("{} is under {}", Quoted(*backText), NameOf(top.Object())));
+            // Under a plain or stretched picture a text is on its ground; over it, a pale veil greys it out, a dark one
+            // leaves a ghost of it, and an opaque one cuts it where it does not hide it whole.
+            if (!backText || !top.AsImage() || top.IsUnder(back) || top.alpha < VEIL_ALPHA) return;
+            const auto both = Overlap(*back.ink, top.rect);
+            if (both && (top.alpha < CURTAIN_ALPHA || Area(*both) < Area(*back.ink))) {
+                Report(*backText, fmt::format("{} shows through {}", Quoted(*backText), NameOf(top.Object())));
             }
             return;
         }
@@ -258,13 +264,30 @@ private:
         if (!(backText && topText) && Area(*both) < ICON_OVERLAP_SHARE * Area(*(backText ? back.ink : top.ink))) return;
         if (backText && topText) {
             if (backText->GetText() == topText->GetText() && Area(*both) > 0.8f * Area(*back.ink)) return;
-            problems.push_back(fmt::format("{} overlaps {}", Quoted(*backText), Quoted(*topText)));
+            Report(*backText, fmt::format("{} overlaps {}", Quoted(*backText), Quoted(*topText)));
         } else if (topText) {
             // Also where the text hangs from the icon: an amount does not belong on the picture of what it counts.
-            problems.push_back(fmt::format("{} is over the icon {}", Quoted(*topText), NameOf(back.Object())));
+            if (HasGroundBetween(backIndex, topIndex)) return;
+            Report(*topText, fmt::format("{} is over the icon {}", Quoted(*topText), NameOf(back.Object())));
         } else {
-            problems.push_back(fmt::format("{} is under the icon {}", Quoted(*backText), NameOf(top.Object())));
+            Report(*backText, fmt::format("{} is under the icon {}", Quoted(*backText), NameOf(top.Object())));
         }
+    }
+
+    /// Whether the text stands on a ground of its own that is drawn over the icon, as a price on a pill does.
+    bool HasGroundBetween(std::size_t iconIndex, std::size_t textIndex) const {
+        for (std::size_t i = iconIndex + 1; i < textIndex; ++i) {
+            const Drawn& ground = drawn[i];
+            if (ground.AsImage() && !ground.ink && ground.alpha >= VEIL_ALPHA && drawn[textIndex].IsUnder(ground) &&
+                drawn[textIndex].ink && Overlap(*drawn[textIndex].ink, ground.rect))
+                return true;
+        }
+        return false;
+    }
+
+    /// One problem a text: what covers it first is enough to find it.
+    void Report(const Text& text, std::string problem) {
+        if (reportedTexts.insert(&text).second) problems.push_back(std::move(problem));
     }
 
     /// A usable button with something that takes touches over it.
@@ -325,6 +348,7 @@ private:
     std::vector<Drawn> drawn;
     std::vector<std::string> windows;
     std::set<std::pair<const SceneObject*, const SceneObject*>> covered;
+    std::set<const Text*> reportedTexts;
     std::vector<std::string> problems;
 };
 

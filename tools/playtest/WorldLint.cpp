@@ -18,8 +18,8 @@ namespace {
 
 /// Two humans closer than this stand in each other: their heads overlap by more than a third.
 constexpr float INSIDE_DISTANCE = 1.25f * Skeleton::HEAD_RADIUS;
-/// How far past the room for humans his feet may stand before he is on the rim.
-constexpr float RIM_SLACK = 0.05f;
+/// How far inside the tray's room for humans his feet must stand, or his body is over the rim.
+constexpr float RIM_CLEARANCE = 0.05f;
 /// Longer than a human falls onto the tray or a battery is tossed off a station.
 constexpr float LONGEST_FLIGHT = 4;
 /// What lies this far below the lowest point of a thing holds it up.
@@ -86,7 +86,7 @@ std::vector<std::string> TrayProblems() {
     if (!run) return {};
     const Collider& tray = *run->gameStat.gameEnvironment->mergeSpotCollider;
     const Transform& spot = tray.GetTransform();
-    const Vector2 reach = Vector2(tray.WorldBounds().size.x, tray.WorldBounds().size.z) / 2.f + RIM_SLACK;
+    const Vector2 reach = Vector2(tray.WorldBounds().size.x, tray.WorldBounds().size.z) / 2.f - RIM_CLEARANCE;
 
     std::vector<std::string> problems;
     const std::vector<const WorkerComponent*> standing = HumansOnTray(*run);

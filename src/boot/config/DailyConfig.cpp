@@ -63,6 +63,10 @@ DailyMissionObject ReadMissions(const ConfigNode& node, const ResourcesData& dat
         mission.level = reward.level;
         mission.getNumbers = reward.getNumbers;
         mission.rewardIcon = reward.icon;
+        if (item.Has("incomeSeconds")) {
+            if (reward.type != RewardType::Money) item["incomeSeconds"].Fail("is for a reward of money");
+            mission.incomeSeconds = item["incomeSeconds"].Int(1);
+        }
         missions.missionDatas.push_back(std::move(mission));
     }
     // Every type that a day can hold must be shown and counted.

@@ -35,6 +35,10 @@ Node Node::Across(const Vector2& point, float offset, float height, float sideMa
     return Anchored({{0, point.y}, {1, point.y}}, {0, offset + (0.5f - point.y) * height}, {-2 * sideMargin, height});
 }
 
+Node Node::Down(const Vector2& point, float offset, float width, float endMargin) const {
+    return Anchored({{point.x, 0}, {point.x, 1}}, {offset + (0.5f - point.x) * width, 0}, {width, -2 * endMargin});
+}
+
 Node Node::Row(float gap, const Vector2& point) const {
     return Grid(std::max<int>(std::ssize(Children()), 1), {gap, 0}, point);
 }

@@ -43,6 +43,8 @@ public:
     Node Fill(float margin = 0) const { return Fill({margin, margin, margin, margin}); }
     /// A strip that stretches from side to side, at Align::TOP, CENTER or BOTTOM moved by the offset.
     Node Across(const Vector2& point, float offset, float height, float sideMargin = 0) const;
+    /// A strip that stretches from top to bottom, at Align::LEFT, CENTER or RIGHT moved by the offset.
+    Node Down(const Vector2& point, float offset, float width, float endMargin = 0) const;
 
     /// These place the children that the node has by now, at their own sizes, as a block laid on a point of it.
     Node Row(float gap, const Vector2& point = Align::CENTER) const;

@@ -207,10 +207,16 @@ Node Window::CloseButton(std::string name) const {
     return IconButton(card, std::move(name), RED, "MarkClose").At(Align::TOP_RIGHT, {26, 34}, {112, 120});
 }
 
-Window ModalWindow(Node parent, std::string name, const Words& title, const Color& ribbonColor, const Vector2& size) {
+Window ModalWindow(Node parent, std::string name, const Words& title, const Color& ribbonColor, const Vector2& size,
+                   CardHeight height) {
     const Node root = Sheet(parent, std::move(name), DIMMER_COLOR).Blocking().Hidden();
     root.Add<CanvasGroup>();
-    const Node card = Slab(root, "card", WHITE).Sized(size);
+    const Node card = Slab(root, "card", WHITE);
+    if (height == CardHeight::Grows) {
+        card.Down(Align::CENTER, 0, size.x, (Canvas::DESIGN_SIZE.y - size.y) / 2);
+    } else {
+        card.Sized(size);
+    }
     card.Get<Image>().borderScale = 1.5f;
 
     const Node ribbon = Icon(card, "ribbon", "FrameRibbon").At(Align::TOP, {0, 68}, {size.x - 330, 124});

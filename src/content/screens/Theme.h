@@ -84,7 +84,16 @@ struct Window {
     Node CloseButton(std::string name = "closeButton") const;
 };
 
+/// How a window's card meets a screen taller than the canvas's design.
+enum class CardHeight {
+    /// Its own, for a card whose content has that height.
+    Fixed,
+    /// It keeps its margins above and below, for a card that shows a list, which then shows more of it.
+    Grows,
+};
+
 /// A card of up to 960 x 1560 under a title ribbon. The body is 96 narrower and 160 lower than the card.
-Window ModalWindow(Node parent, std::string name, const Words& title, const Color& ribbonColor, const Vector2& size);
+Window ModalWindow(Node parent, std::string name, const Words& title, const Color& ribbonColor, const Vector2& size,
+                   CardHeight height = CardHeight::Fixed);
 
 }  // namespace stickworks::screens

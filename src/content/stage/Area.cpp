@@ -25,8 +25,10 @@ protected:
     }
 
 private:
-    static constexpr float GONE_AT = 1;
-    static constexpr float STRETCH = 30;
+    // The level's plates and signs come up through the ground over its last few tenths, the slow end of the rise:
+    // what gives way sinks over the same stretch, so that one takes the other's place with no bare ground between.
+    static constexpr float GONE_AT = 0;
+    static constexpr float STRETCH = 0.35f;
     static constexpr float DEPTH = 2.5f;
 
     const Transform& level;

@@ -1,6 +1,7 @@
 #include "content/stage/Belt.h"
 
 #include "content/stage/Geometry.h"
+#include "content/stage/WorkersWanted.h"
 #include "content/stage/generators/Generators.h"
 #include "framework/runtime/Listeners.h"
 #include "framework/util/Lists.h"
@@ -56,6 +57,9 @@ ConveyorModule BeltModule(Part module, int seats, const ConfigNode& config) {
 
 }  // namespace
 
+/// Low over the belt, clear of the station at its end.
+constexpr float BELT_BUBBLE_HEIGHT = 1.3f;
+
 EntityComponent& BuildBelt(const Area& area, const BeltPlan& plan) {
     const ConfigNode config = ConfigNode::File("stage")["belts"][plan.name];
     const std::vector<ConfigNode> modules = config["seats"].Items(2);
@@ -89,6 +93,14 @@ EntityComponent& BuildBelt(const Area& area, const BeltPlan& plan) {
         part.OnLayer(Layers::MACHINE).Add<BoxCollider>(Vector3(3, 0.1f, std::max(spacing, 1.6f)), UP * 0.1f);
         area.info.machines.push_back(&module);
     }
+    // The belt stands still while none of its cranks is turned.
+    AddWorkersWanted(root.Child("workersWantedAt").At((from + to) / 2.f), BELT_BUBBLE_HEIGHT, [&belt] {
+        const auto manned = [](const ConveyorModule& module) {
+            const auto& generator = *module.parent->GetComponent<PowerGeneratorComponent>();
+            return !generator.humanWorkPoints.empty() && WorkersShort(generator) <= 0;
+        };
+        return std::ranges::any_of(belt.conveyorModules, manned) ? 0 : 1;
+    });
     // Announced along with the chargers, since it is neither a generator nor a station.
     area.info.chargerEntities.push_back(&entity);
     return entity;

@@ -38,8 +38,11 @@ Shape Cover() {
 /// Everything starts hidden; the unlock system shows what applies.
 void AddLabels(Part root, UnlockRequireObject& sign) {
     const Node canvas = WorldCanvas(root.Child("labels").At(0, 0.6f, 0.5f).Object(), "canvas");
-    Icon(canvas, "lockIcon", "lock").Sized({96, 96}).Bind(sign.lockIconRenderer).Hidden();
-    Icon(canvas, "humanIcon", "").Sized({130, 130}).Bind(sign.humanIconRenderer).Hidden();
+    const Node lock = Icon(canvas, "lockIcon", "lock").Sized({96, 96}).Bind(sign.lockIconRenderer).Hidden();
+    const Node before = IconCaption(lock, "heldBackCount", "wrench", "", 44).At(Align::BOTTOM, {0, -52}, {170, 56});
+    before["text"].Bind(sign.heldBackCountText).Hidden();
+    const Node human = Icon(canvas, "humanIcon", "").Sized({130, 130}).Bind(sign.humanIconRenderer).Hidden();
+    Caption(human, "level", "", 46).At(Align::TOP, {0, 50}, {170, 56}).Bind(sign.requireHumanLevelText);
 
     const Node ad = Icon(canvas, "adIcon", "ad").Sized({104, 104}).Bind(sign.adsIconRenderer).Hidden();
     Caption(ad, "count", "", 52).At(Align::BOTTOM_RIGHT, {36, -14}, {70, 70}).Bind(sign.requireAdsCountText);

@@ -1,6 +1,7 @@
 #include "content/stage/Plot.h"
 
 #include "content/stage/LockSign.h"
+#include "content/stage/WorkersWanted.h"
 #include "content/stage/generators/Generators.h"
 #include "engine/render/LineRenderer.h"
 #include "framework/ecs/EntityComponent.h"
@@ -67,6 +68,8 @@ EntityComponent& BuildPlot(const Area& area, const PlotPlan& plan) {
     auto& lock = machine.Add<ObjectLockComponent>();
     lock.identifyName = plan.name;
     if (config.Has("lock")) BuildLockSign(area, plot.Child("lockSign").At(UP * PLOT_SIZE.y), lock, config["lock"]);
+    AddWorkersWanted(machine.Object(), OVER_A_MACHINE,
+                     [&generator, &lock] { return lock.locked ? 0 : WorkersShort(generator); });
 
     area.info.machines.push_back(&machine);
     return machine;

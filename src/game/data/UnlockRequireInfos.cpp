@@ -55,6 +55,8 @@ bool UnlockRequireInfo_Human::CanUnlock(const GameStat& gameStat) const {
 void UnlockRequireInfo_Human::SetInformation(UnlockRequireObject& sign, bool isActive) const {
     sign.humanIconRenderer->sprite = requireHumanType.iconTexture;
     sign.humanIconRenderer->Object().SetActive(isActive);
+    sign.requireHumanLevelText->SetText("Lv " +
+                                        std::to_string(Resources().GetIndexOfStickManLevel(&requireHumanType) + 1));
 }
 
 void UnlockRequireInfo_Human::Unlock(UnlockRequireObject&, GameStat& gameStat, GameEvent&,

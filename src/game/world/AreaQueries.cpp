@@ -24,6 +24,13 @@ bool IsAnyLocked(const std::vector<EntityComponent*>& machines) {
     });
 }
 
+int CountOpen(const std::vector<EntityComponent*>& machines) {
+    return static_cast<int>(std::ranges::count_if(machines, [](const EntityComponent* machine) {
+        const auto* lock = machine->GetComponent<ObjectLockComponent>();
+        return !lock || !lock->locked;
+    }));
+}
+
 int LaunchesToward(const LockInfo& lock) {
     const auto& station = *lock.targetLargeMachine->GetComponent<LargeMachineComponent>();
     return station.fireCounter.ValueOr(lock.requireMachineName, 0);

@@ -15,6 +15,8 @@ CameraMoveableArea& CameraPointOf(const AreaInfo& area);
 UnlockRequireObject* SignOfLevel(const LargeMachineComponent& station, int index);
 
 bool IsAnyLocked(const std::vector<EntityComponent*>& machines);
+/// How many of them are open.
+int CountOpen(const std::vector<EntityComponent*>& machines);
 /// Of the rocket kind that the lock counts.
 int LaunchesToward(const LockInfo& lock);
 /// The money or the launches are there. An advertisement can always be asked for.

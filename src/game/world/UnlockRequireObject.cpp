@@ -1,6 +1,10 @@
 #include "game/world/UnlockRequireObject.h"
 
+#include <fmt/format.h>
+
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "game/world/AreaQueries.h"
 
 namespace stickworks {
 
@@ -10,6 +14,9 @@ bool UnlockRequireObject::IsHeldBack() const {
 
 void UnlockRequireObject::SetHeldBack(bool heldBack) {
     lockIconRenderer->Object().SetActive(heldBack);
+    const auto& before = unlockInAdvance_machineList;
+    heldBackCountText->SetText(fmt::format("{}/{}", CountOpen(before), before.size()));
+    heldBackCountText->Object().SetActive(heldBack && IsAnyLocked(before));
     unlockRequireInfo.data->SetInformation(*this, !heldBack);
 }
 

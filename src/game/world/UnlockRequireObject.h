@@ -24,11 +24,15 @@ public:
     std::vector<Renderer*> groundRenderers;
     ColliderTriggerListener* lockTriggerListener = nullptr;
     Image* lockIconRenderer = nullptr;
+    /// Under the padlock: how many of the machines to open first are open, of how many.
+    Text* heldBackCountText = nullptr;
     Image* coinIconRenderer = nullptr;
     Text* requireMoneyText = nullptr;
     Image* adsIconRenderer = nullptr;
     Text* requireAdsCountText = nullptr;
     Image* humanIconRenderer = nullptr;
+    /// On the human: the level that it asks for.
+    Text* requireHumanLevelText = nullptr;
 
     /// It shows the padlock in place of its price, and takes no tap.
     bool IsHeldBack() const;

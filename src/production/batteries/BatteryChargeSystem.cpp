@@ -168,6 +168,8 @@ void BatteryChargeSystem::SetupBatteryComponent(Entity& entity) {
     battery->rigidbody->SetKinematic(true);
     battery->labelRenderer->properties.Set(FillAmountParam, 1.f);
     entity.transform.SetRotation(Resources().bringBatteryTemplate->Prototype().transform.Rotation());
+    // A battery that was thrown away last shrank to nothing.
+    entity.transform.SetLocalScale(Resources().bringBatteryTemplate->Prototype().transform.LocalScale());
 }
 
 }  // namespace stickworks

@@ -161,7 +161,12 @@ void ShipStationSystem::OnBroughtBattery(Entity& stationEntity, Entity& batteryE
 
     const ShipComponent& ship = *station->currentShip;
     const bool loading = ship.currentMovement == ShipMovementStata::Wait;
-    if (!loading && gameStat->IsVisible(batteryEntity.transform.Position())) return BatterySpread(*battery);
+    if (!loading && gameStat->IsVisible(batteryEntity.transform.Position())) {
+        BatterySpread(*battery);
+        // Gone at the top of its arc, rather than into an empty sea.
+        StartTween(ShrinkThrownBattery(battery, UNWANTED_BATTERY_SHRINKS_AFTER));
+        return;
+    }
 
     gameEvent->onRemovedEntity(batteryEntity);
     if (loading && ship.currentAmount < ship.fillAmount) ThrowOnBoard(*station, batteryEntity.transform);

@@ -5,8 +5,15 @@
 #include "engine/physics/RigidBody.h"
 #include "game/components/EffectComponents.h"
 #include "game/state/SharedRecords.h"
+#include "game/systems/TweenSystem.h"
 
 namespace stickworks {
+namespace {
+
+/// Shorter than the lifetime of a thrown battery.
+constexpr float SHRINK_TIME = 0.5f;
+
+}  // namespace
 
 void BatterySpread(BatteryComponent& battery) {
     BatterySpread(battery, Dice().InBox({-3, 10, -3}, {3, 10, 3}));
@@ -18,6 +25,13 @@ void BatterySpread(BatteryComponent& battery, const Vector3& impulse) {
     battery.rigidbody->AddImpulse(impulse);
     battery.rigidbody->AddTorqueImpulse(CalculateSupportDatas::GetRandomizeVector() * 10.f);
     battery.owner->GetComponent<LifeTimeComponent>()->enabled = true;
+}
+
+Routine ShrinkThrownBattery(BatteryComponent* battery, float delay) {
+    Transform& body = battery->owner->transform;
+    const Vector3 size = body.LocalScale();
+    co_await TweenSystem::WaitTime(delay);
+    co_await TweenSystem::Tween(SHRINK_TIME, [&](float share) { body.SetLocalScale(size * (1 - share * share)); });
 }
 
 }  // namespace stickworks

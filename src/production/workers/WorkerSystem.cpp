@@ -8,10 +8,12 @@
 #include "game/components/MachineComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
+#include "game/state/HumanWorth.h"
 #include "game/state/Singleton.h"
 #include "game/systems/GameFunction.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/Layers.h"
+#include "production/workers/TraySpacing.h"
 
 namespace stickworks {
 namespace {
@@ -41,17 +43,45 @@ void WorkerSystem::SetupEvents() {
 void WorkerSystem::OnUpdate(float deltaTime) {
     if (WorkerComponent* held = gameStat->selectedHumanInfo.worker) FollowFinger(*held, deltaTime);
     entityManager->Foreach<WorkerComponentGroup>([&](auto& group) { HumanWork(*group.data1, deltaTime); });
+    KeepApartOnTray(deltaTime);
+}
+
+void WorkerSystem::KeepApartOnTray(float deltaTime) {
+    const Transform& tray = MergeSpot();
+    standingOnTray.clear();
+    entityManager->Foreach<WorkerComponentGroup>([&](auto& group) {
+        const WorkerComponent& human = *group.data1;
+        Transform& body = human.owner->transform;
+        if (human.state == State::Stop && body.Parent() == &tray && gameStat->selectedHumanInfo.worker != &human &&
+            human.owner->sceneObject.IsActive())
+            standingOnTray.push_back(&body);
+    });
+    const Bounds room = gameStat->gameEnvironment->mergeSpotCollider->WorldBounds();
+    SpreadOnTray(standingOnTray, Vector2(room.size.x, room.size.z) / 2.f, deltaTime);
 }
 
 WorkerComponent& WorkerSystem::SpawnHuman(const Template* template_, bool isInitial, bool fallOnMergeArea) {
     if (!template_) template_ = Resources().humanDefaultTemplates;
+    if (fallOnMergeArea && IsFull()) return Unmade(template_);
     WorkerComponent& worker = Spawn(template_, fallOnMergeArea ? FallStart() : Vector3(), fallOnMergeArea);
     if (isInitial) worker.stamina = INITIAL_STAMINA;
     return worker;
 }
 
 void WorkerSystem::OnSpawnHumanAtPoint(const Template* template_, Vector3 position) {
-    Spawn(template_, position, true);
+    if (!IsFull()) Spawn(template_, position, true);
+}
+
+bool WorkerSystem::IsFull() const {
+    const int onField = entityManager->Count<HumanComponentGroup>(
+        [](const HumanComponentGroup& human) { return human.entity->sceneObject.IsActiveSelf(); });
+    return onField + CountOf(gameStat->bonusHumanSpawnQueue) >= MOST_HUMANS;
+}
+
+WorkerComponent& WorkerSystem::Unmade(const Template* template_) {
+    Entity& entity = gameFunction->onSpawnEntityFromPool(template_);
+    entity.sceneObject.SetActive(false);
+    return *entity.GetComponent<WorkerComponent>();
 }
 
 void WorkerSystem::SpawnHumansOnQueue() {

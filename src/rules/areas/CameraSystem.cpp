@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/components/MachineComponents.h"
+#include "game/components/StationComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
@@ -18,6 +19,12 @@ namespace {
 
 /// The camera waits so long for a new level to come up, and then takes as long to get there.
 constexpr float REVEAL_TIME = 1;
+/// The rocket stands near the top of the screen, under the money: the camera rises by this share of its climb, up to
+/// the most, so that the player sees it take off for a few seconds before it leaves the screen. Then the camera
+/// settles back while the gate opens for the next one.
+constexpr float LAUNCH_FOLLOW_SHARE = 0.6f;
+constexpr float LAUNCH_MOST_LIFT = 4;
+constexpr float LAUNCH_SETTLE_TIME = 1.5f;
 
 float ShakeStrength(ShakeType type, float share) {
     if (type == ShakeType::EaseOut) return Resources().easeIn.Evaluate(1 - share);
@@ -39,6 +46,13 @@ void CameraSystem::SetupEvents() {
     gameEvent->onOneTouchMove.Add(this, &CameraSystem::CameraMove);
     gameEvent->onCameraShake.Add(this, &CameraSystem::CameraShake);
     gameEvent->onChangeGameState.Add(this, &CameraSystem::OnChangeGameState);
+    gameEvent->onFireRocket.Add([this](RocketStationComponent&, RocketComponent& rocket) {
+        followedRocket = &rocket;
+        StartTween(FollowLaunch(&rocket));
+    });
+    gameEvent->onFireRocketEnded.Add([this](RocketComponent& rocket) {
+        if (followedRocket == &rocket) followedRocket = nullptr;
+    });
 }
 
 void CameraSystem::SystemSetupBeforeStart() {
@@ -107,6 +121,21 @@ bool CameraSystem::CanScroll() const {
     return gameStat->playable && gameStat->currentState == GameState::Map;
 }
 
+Routine CameraSystem::FollowLaunch(RocketComponent* rocket) {
+    const Transform& body = rocket->owner->transform;
+    const float start = body.Position().y;
+    while (followedRocket == rocket) {
+        launchLift = std::clamp((body.Position().y - start) * LAUNCH_FOLLOW_SHARE, 0.f, LAUNCH_MOST_LIFT);
+        Place();
+        co_await NextStep{};
+    }
+    const float from = launchLift;
+    co_await TweenSystem::Tween(LAUNCH_SETTLE_TIME, [&](float share) {
+        launchLift = from * (1 - Clamp01(Resources().easeInOut.Evaluate(share)));
+        Place();
+    });
+}
+
 Routine CameraSystem::Reveal(CameraMoveableArea* point, bool takesControl) {
     if (takesControl) SetPlayable(false);
     co_await TweenSystem::WaitTime(REVEAL_TIME);
@@ -136,7 +165,7 @@ void CameraSystem::JumpTo(CameraMoveableArea& point) {
 }
 
 void CameraSystem::Place() {
-    gameStat->mainCamera->GetTransform().SetPosition(restPosition + shakeOffset);
+    gameStat->mainCamera->GetTransform().SetPosition(restPosition + shakeOffset + UP * launchLift);
 }
 
 }  // namespace stickworks

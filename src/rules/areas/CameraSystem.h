@@ -8,11 +8,13 @@ namespace stickworks {
 
 class AreaInfo;
 class CameraMoveableArea;
+struct RocketComponent;
 class UnlockRequireObject;
 struct Curve;
 
 /// Moves the main camera: it glides to the next area and to a newly revealed level, jumps behind the wipe of the
-/// stairs, and shakes at a launch. On the planet map the sub camera takes over, and follows a finger.
+/// stairs, and shakes at a launch and rises a little after the rocket, so that its flight is seen. On the planet map
+/// the sub camera takes over, and follows a finger.
 class CameraSystem : public AGameSystem {
 public:
     using ShakeType = stickworks::ShakeType;
@@ -30,6 +32,7 @@ private:
     void CameraMoveStart(Vector3 touchPos);
     void CameraMove(Vector3 touchPos);
 
+    Routine FollowLaunch(RocketComponent* rocket);
     Routine Reveal(CameraMoveableArea* point, bool takesControl);
     Routine Glide(CameraMoveableArea* point, float time, const Curve* ease);
     void SetPlayable(bool playable);
@@ -40,6 +43,10 @@ private:
     /// Kept apart, so that a shake that overlaps a move or another shake leaves nothing behind.
     Vector3 restPosition;
     Vector3 shakeOffset;
+    /// How far the camera has risen after a rocket.
+    float launchLift = 0;
+    /// The rocket in flight, until its flight ends.
+    RocketComponent* followedRocket = nullptr;
 
     Vector3 prevTouchPos;
     /// How far the map scrolls.

@@ -8,6 +8,9 @@ namespace stickworks {
 
 void HumanAdsAddButton::SetHumanMaxState(bool isActive) {
     maxText->Object().SetActive(!isActive);
+    // The stamp stands where the offer and its clock were.
+    adsImage->Object().SetActive(isActive);
+    timeSlider->Object().SetActive(isActive);
     if (!isActive) RenewButtonInteractable(false);
 }
 

@@ -7,6 +7,7 @@
 #include "services/AdMediationManager.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/ads/AdViews.h"
+#include "ui/frame/WindowQueue.h"
 
 namespace stickworks {
 
@@ -29,9 +30,11 @@ OfflineEarningUI& OfflineEarningUIManager::View() const {
 }
 
 void OfflineEarningUIManager::OpenOfflineEarningUI() {
-    View().moneyText->SetText(ShortAmount(gameStat->offlineEarningInfo.getMoney));
-    RenewCollectButton();
-    View().Object().SetActive(true);
+    windowQueue->Open(View().Object(), [this] {
+        View().moneyText->SetText(ShortAmount(gameStat->offlineEarningInfo.getMoney));
+        RenewCollectButton();
+        View().Object().SetActive(true);
+    });
 }
 
 void OfflineEarningUIManager::CloseOfflineEarningUI(OfflineEarningInfo::RewardType choice) {

@@ -32,10 +32,15 @@ void ShowDemand(AreaLockCanvasInfo& panel, const LockInfo& lock) {
     panel.adDemand->SetActive(!heldBack && lock.requireType == Ads);
     panel.launchDemand->SetActive(!heldBack && lock.requireType == LargeMachineLevel);
 
+    const auto& before = lock.unlockInAdvance_MachineList;
+    panel.machinesFirstCountText->SetText(fmt::format("{} / {}", CountOpen(before), before.size()));
     if (lock.requireType == Money) panel.moneyText->SetText(ShortAmount(lock.requireMoney));
     if (lock.requireType == LargeMachineLevel) {
         const int wanted = lock.requireMachineCount;
-        panel.launchCountText->SetText(fmt::format("{} / {}", std::min(LaunchesToward(lock), wanted), wanted));
+        const int made = std::min(LaunchesToward(lock), wanted);
+        panel.launchCountText->SetText(fmt::format("{} / {}", made, wanted));
+        panel.launchWantedText->SetActive(made < wanted);
+        panel.launchDoneText->SetActive(made >= wanted);
     }
 }
 

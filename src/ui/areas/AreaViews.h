@@ -35,6 +35,11 @@ struct AreaLockCanvasInfo : Attachment {
     SceneObject* launchDemand = nullptr;
     Text* moneyText = nullptr;
     Text* launchCountText = nullptr;
+    /// How many of the machines to open first are open, of how many.
+    Text* machinesFirstCountText = nullptr;
+    /// The sentence of the launch demand, and the one that takes its place once the launches are made.
+    SceneObject* launchWantedText = nullptr;
+    SceneObject* launchDoneText = nullptr;
 };
 
 }  // namespace stickworks

@@ -33,6 +33,7 @@ void MoneyPerSecCountManager::OnUpdate(float deltaTime) {
 }
 
 void MoneyPerSecCountManager::Show(float moneyPerSecond) {
+    gameStat->moneyPerSecond = moneyPerSecond;
     mainGameCanvasItems->moneyPerSecText->SetText(UISystem::DOLLAR_STRING + ShortAmount(moneyPerSecond) +
                                                   MONEY_PERSEC_TEXT);
 }

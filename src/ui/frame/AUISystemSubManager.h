@@ -9,6 +9,7 @@
 namespace stickworks {
 
 class Template;
+class WindowQueue;
 struct AllCanvases;
 struct MainGameCanvasItems;
 
@@ -20,6 +21,8 @@ public:
     MainGameCanvasItems* mainGameCanvasItems = nullptr;
     GameFunction* gameFunction = nullptr;
     EntityManager* entityManager = nullptr;
+    /// Where a window that the game opens by itself waits for its turn.
+    WindowQueue* windowQueue = nullptr;
 
 protected:
     /// Listens, until the manager ends, to something that outlives the run: a widget, a service, the language.

@@ -12,6 +12,7 @@
 #include "game/components/StationComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
+#include "game/state/ShortAmount.h"
 #include "game/state/Singleton.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/frame/RewardPayment.h"
@@ -27,6 +28,13 @@ constexpr float GAUGE_PERIOD = 1;
 /// the target.
 std::string Progress(int current, int target) {
     return fmt::format("{}/{}", std::min(current, target), target);
+}
+
+/// To two figures, which is all that a reward that follows the income can promise.
+int RoundFigure(double amount) {
+    if (amount < 100) return static_cast<int>(std::ceil(amount));
+    const double unit = std::pow(10.0, std::floor(std::log10(amount)) - 1);
+    return SaturateToInt(std::round(amount / unit) * unit);
 }
 
 float Share(int current, int target) {
@@ -127,11 +135,24 @@ void MissionUIManager::SetupMissionRow(const MissionSaveData& mission) {
     row.isClear = mission.currentNumbers >= data->targetNumbers;
     row.getButton->interactable = row.isClear && !mission.isGetReward;
     row.coverObject->SetActive(mission.isGetReward);
-    row.rewardText->SetText(fmt::format("x{}", data->getNumbers));
+    RenewRewardText(row);
     row.rewardIcon->sprite = data->rewardIcon;
     if (data->missionIcon) row.missionIcon->sprite = data->missionIcon;
     row.buttonAnimator->Play("Idle");
     SetupMissionEvent(mission.dailyMissionType);
+}
+
+// Money is written short, as everywhere else; the other rewards are a few.
+void MissionUIManager::RenewRewardText(const MissionContent& row) const {
+    const DailyMissionData& data = *row.currentMissionData;
+    const int amount = RewardAmount(data, *gameStat);
+    row.rewardText->SetText(
+        "x" + (data.dailyMissisonRewardType == RewardType::Money ? ShortAmount(amount) : std::to_string(amount)));
+}
+
+int MissionUIManager::RewardAmount(const DailyMissionData& data, const GameStat& gameStat) {
+    if (data.incomeSeconds <= 0) return data.getNumbers;
+    return std::max(data.getNumbers, RoundFigure(static_cast<double>(gameStat.moneyPerSecond) * data.incomeSeconds));
 }
 
 void MissionUIManager::SetupMissionEvent(DailyMissionType type) {
@@ -222,7 +243,7 @@ void MissionUIManager::OnClickGetButton(MissionContent& row) {
     row.buttonAnimator->Play("Idle");
 
     const DailyMissionData& data = *row.currentMissionData;
-    PayDailyReward(data.dailyMissisonRewardType, data.getNumbers, data.level, *gameEvent, *gameStat,
+    PayDailyReward(data.dailyMissisonRewardType, RewardAmount(data, *gameStat), data.level, *gameEvent, *gameStat,
                    *mainGameCanvasItems);
     if (data.dailyMissisonRewardType == RewardType::LoopDiamond) {
         SpawnGetDiamondEffect(data.getNumbers, row.rewardIcon->GetTransform());
@@ -236,6 +257,7 @@ void MissionUIManager::OnClickMissionButton() {
     for (const MissionContent* row : View().missionContents) {
         const MissionSaveData* mission = row->isActive ? GetMissionSaveData(row->dailyMissionType) : nullptr;
         row->buttonAnimator->Play(mission && row->isClear && !mission->isGetReward ? "Activate" : "Idle");
+        if (mission) RenewRewardText(*row);
     }
     UpdateAllCompleteRewardButton();
 }

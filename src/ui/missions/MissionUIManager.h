@@ -27,6 +27,8 @@ public:
     static MissionContent* GetMissionContent(const std::vector<MissionContent*>& rows, DailyMissionType type);
     /// The missions of the day whose reward has been taken.
     static int CountClearMission();
+    /// What a mission pays now: a reward of money grows with the income, in round figures.
+    static int RewardAmount(const DailyMissionData& data, const GameStat& gameStat);
 
 private:
     MissionUI& View() const;
@@ -34,6 +36,7 @@ private:
     int MissionCount() const;
 
     void SetupMissionRow(const MissionSaveData& mission);
+    void RenewRewardText(const MissionContent& row) const;
     /// Hears what the type counts. Each handler is added once, however many types need it.
     void SetupMissionEvent(DailyMissionType type);
     void CheckCountMission(DailyMissionType type, int number);

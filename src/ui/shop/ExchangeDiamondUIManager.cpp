@@ -23,6 +23,7 @@ bool ExchangeDiamondUIManager::IsUnlocked() {
 
 void ExchangeDiamondUIManager::SetLocked(bool locked) {
     mainGameCanvasItems->shopUI->exchangeLockRoot->SetActive(locked);
+    mainGameCanvasItems->shopUI->exchangeWords->SetActive(!locked);
 }
 
 }  // namespace stickworks

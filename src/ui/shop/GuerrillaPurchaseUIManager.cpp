@@ -8,6 +8,7 @@
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/frame/WindowQueue.h"
 #include "ui/shop/OfferViews.h"
 #include "ui/shop/PurchaseUIManager.h"
 
@@ -87,25 +88,38 @@ bool GuerrillaPurchaseUIManager::CheckIsActivePopUpUI(const ProductList& product
     return HasBoth(products, priceOffProducts, targetLevel) && FindPriceOff(tag);
 }
 
+// The offers wait for their turn and are judged again when it comes, by the level and the records of that moment.
 void GuerrillaPurchaseUIManager::OnBoostEnd() {
-    if (gameStat->hyperBoost_Product && gameStat->hyperBoost_Product_PriceOff) OpenBoostPopUpUI();
+    windowQueue->Open(mainGameCanvasItems->boostPopUpUI->Object(), [this] {
+        if (gameStat->hyperBoost_Product && gameStat->hyperBoost_Product_PriceOff) OpenBoostPopUpUI();
+    });
 }
 
 void GuerrillaPurchaseUIManager::OnFireRocketEnded(RocketComponent& rocket) {
-    const GameStat& stat = *gameStat;
-    const int targetLevel = PurchaseUIManager::TargetLevel(stat);
     const std::string& kind = rocket.rocketType->typeName;
     if (kind == GET_HUMAN_ROCKET) {
-        const std::string& tag = mainGameCanvasItems->getHumanPopUpUI->priceOffTag;
-        if (CheckIsOpenablePopUpUI(stat.stickMan3_ProductList, stat.stickMan3_ProductList_PriceOff, targetLevel, tag)) {
-            OpenGetHumanPopUpUI(targetLevel);
-        }
+        windowQueue->Open(mainGameCanvasItems->getHumanPopUpUI->Object(), [this] { OfferGetHuman(); });
     } else if (kind == NO_ADS_ROCKET) {
-        const std::string& tag = mainGameCanvasItems->noAdsPopUpUI->priceOffTag;
-        if (CheckIsOpenablePopUpUI(stat.removeAds_ProductList, stat.removeAds_ProductList_PriceOff, targetLevel, tag) &&
-            !Saved().removeAds) {
-            OpenNoAdsPopUpUI(targetLevel);
-        }
+        windowQueue->Open(mainGameCanvasItems->noAdsPopUpUI->Object(), [this] { OfferNoAds(); });
+    }
+}
+
+void GuerrillaPurchaseUIManager::OfferGetHuman() {
+    const GameStat& stat = *gameStat;
+    const int targetLevel = PurchaseUIManager::TargetLevel(stat);
+    const std::string& tag = mainGameCanvasItems->getHumanPopUpUI->priceOffTag;
+    if (CheckIsOpenablePopUpUI(stat.stickMan3_ProductList, stat.stickMan3_ProductList_PriceOff, targetLevel, tag)) {
+        OpenGetHumanPopUpUI(targetLevel);
+    }
+}
+
+void GuerrillaPurchaseUIManager::OfferNoAds() {
+    const GameStat& stat = *gameStat;
+    const int targetLevel = PurchaseUIManager::TargetLevel(stat);
+    const std::string& tag = mainGameCanvasItems->noAdsPopUpUI->priceOffTag;
+    if (CheckIsOpenablePopUpUI(stat.removeAds_ProductList, stat.removeAds_ProductList_PriceOff, targetLevel, tag) &&
+        !Saved().removeAds) {
+        OpenNoAdsPopUpUI(targetLevel);
     }
 }
 

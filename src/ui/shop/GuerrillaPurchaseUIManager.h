@@ -39,6 +39,8 @@ private:
     void OnBoughtPurchase();
     void OnHumanLevelUpgraded();
 
+    void OfferGetHuman();
+    void OfferNoAds();
     void OpenGetHumanPopUpUI(int targetLevel);
     void OpenNoAdsPopUpUI(int targetLevel);
     void OpenBoostPopUpUI();

@@ -26,6 +26,8 @@ struct ShopUI : Attachment {
     Transform* loopDiamondIconTransform = nullptr;
     /// Covers the exchange content while it is locked.
     SceneObject* exchangeLockRoot = nullptr;
+    /// The exchange's own words, which the lock's words take the place of while it is shown.
+    SceneObject* exchangeWords = nullptr;
     ShopContent_NoAds* noAdsUI = nullptr;
     ShopContent_HumanProduct* humanProductUI = nullptr;
     /// The sections of the page of bundles, of which the offer to be rid of the ads goes once it has been taken.

@@ -96,6 +96,16 @@ TEST_F(AreasTest, ALockThatCountsLaunchesSaysSoAndStaysShut) {
     EXPECT_FALSE(Ui("lockButton")->interactable);
     Bus().onAreaUnlockButtonPushed(*Stat().currentArea);
     EXPECT_EQ(Stat().currentArea->currentLevel, -1);
+    EXPECT_TRUE(IsActive("launchDemand/sentence"));
+
+    // Once the launch is made, the panel no longer asks for it.
+    const LockInfo& lock = Stat().currentArea->lockInfo;
+    lock.targetLargeMachine->GetComponent<LargeMachineComponent>()->fireCounter[lock.requireMachineName] =
+        lock.requireMachineCount;
+    Bus().onChangeCurrentMoney(0);
+    EXPECT_FALSE(IsActive("launchDemand/sentence"));
+    EXPECT_TRUE(IsActive("launchDemand/doneText"));
+    EXPECT_TRUE(Ui("lockButton")->interactable);
 }
 
 TEST_F(AreasTest, AShakeDuringAMoveLeavesTheCameraAtItsPoint) {
@@ -122,6 +132,27 @@ TEST_F(AreasTest, ALevelReachedInAnotherAreaComesUpThereAndLeavesTheCameraWithTh
     EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
     EXPECT_EQ(Stat().currentMoveableArea, &CameraPointOf(*Stat().currentArea));
     EXPECT_NEAR(revealed.LocalPosition().y, 0, 1e-3f);
+}
+
+TEST_F(AreasTest, TheGardenGivesWayOnlyAsTheNextLevelsPlotsComeUpThroughTheGround) {
+    save.tutorialState = TutorialState::Merge;
+    save.existHumanInfos = {{0}, {0}};
+    StartFromSave();
+    const Transform& garden = FindActiveObjects("Init/untilLevel1").at(0)->transform;
+    const Transform& level = FindActiveObjects("Init/level1").at(0)->transform;
+    // Below this the plates and the signs of a level are under the ground, and above it the garden is.
+    constexpr float PLATES_SHOW = -0.2f;
+    constexpr float GARDEN_GONE = -0.5f;
+    Tap("autoMergeButton");
+    int bare = 0;
+    for (double seconds = 0; seconds < 4; seconds += Playtest::FRAME) {
+        game->Step();
+        const bool gardenShows =
+            garden.Children().front()->Object().IsActive() && garden.LocalPosition().y > GARDEN_GONE;
+        bare += !gardenShows && level.LocalPosition().y < PLATES_SHOW;
+    }
+    EXPECT_NEAR(level.LocalPosition().y, 0, 1e-4f) << "the level has come up";
+    EXPECT_EQ(bare, 0) << "frames of bare ground";
 }
 
 TEST_F(AreasTest, ThePlanetsComeRoundAgain) {

@@ -1,6 +1,8 @@
 #include "engine/widgets/Slider.h"
 #include "game/data/DailyData.h"
+#include "game/state/ShortAmount.h"
 #include "play/days/DaysTest.h"
+#include "ui/missions/MissionUIManager.h"
 
 namespace stickworks {
 namespace {
@@ -89,7 +91,7 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
         Wait(1.2);
     }
     LetHumansLand();
-    EXPECT_EQ(Stat().money, money + 3000);
+    EXPECT_EQ(Stat().money, money + MissionUIManager::GetDailyMissionData(GetHuman)->getNumbers);
     EXPECT_EQ(HumansOfLevel(3), goodHumans + 1);
     EXPECT_EQ(Stat().currentScrew, 7);
     EXPECT_EQ(Stat().loopDiamond, 3);
@@ -109,6 +111,32 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
     OpenMissions();
     EXPECT_FALSE(Usable("allComplete/getButton"));
     EXPECT_FALSE(Usable(Row(GetHuman) + "/getButton"));
+}
+
+TEST_F(MissionsTest, ARewardOfMoneyFollowsTheIncomeAndPaysWhatItSays) {
+    save.missionSaveDatas = {{GetHuman, 30}};
+    StartFromSave();
+    const DailyMissionData& data = *MissionUIManager::GetDailyMissionData(GetHuman);
+    ASSERT_EQ(data.dailyMissisonRewardType, RewardType::Money);
+    ASSERT_GT(data.incomeSeconds, 0);
+    const std::string reward = Row(GetHuman) + "/rewardText";
+    OpenMissions();
+    EXPECT_EQ(TextOf(reward), "x" + ShortAmount(data.getNumbers)) << "without income, the least";
+    Tap("missionCloseButton");
+
+    // Ten times the least in each second, for as long as the HUD's mean takes.
+    const int perSecond = 10 * data.getNumbers;
+    for (int second = 0; second < 12; ++second) {
+        Bus().onGetMoney(perSecond, {});
+        Wait(1.01);
+    }
+    ASSERT_FLOAT_EQ(Stat().moneyPerSecond, static_cast<float>(perSecond));
+    OpenMissions();
+    const int before = Stat().money;
+    Tap(Row(GetHuman) + "/getButton");
+    const int paid = Stat().money - before;
+    EXPECT_EQ(TextOf(reward), "x" + ShortAmount(paid));
+    EXPECT_NEAR(paid, static_cast<double>(perSecond) * data.incomeSeconds, 0.05 * perSecond * data.incomeSeconds);
 }
 
 TEST_F(MissionsTest, TheButtonWaitsForTheFirstRocketOrTheNextPlanet) {

@@ -1,6 +1,7 @@
 #include "content/stage/generators/Generators.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/widgets/Text.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/HumanComponents.h"
 #include "production/generators/GeneratorFunc_HandleCrank.h"
@@ -99,6 +100,25 @@ TEST_F(GeneratorBehavioursTest, OnlyAWheelWithARunnerTurnsAndItsFloorGoesBackwar
     Wait(0.3);
     EXPECT_LT(runner.InverseTransformPoint(wheel.TransformPoint(underfoot)).z, -0.1f);
     EXPECT_EQ(empty.Rotation(), emptyAtFirst);
+}
+
+TEST_F(GeneratorBehavioursTest, AMachineThatStandsForWantOfWorkersSaysHowManyItWants) {
+    Build("Seesaw", 2, {0, 0});
+    const auto wanted = [] {
+        const std::vector<SceneObject*> bubbles = FindActiveObjects(std::string(FIRST_GENERATOR) + "/workersWanted");
+        return bubbles.empty() ? std::string()
+                               : FindActiveObjects(std::string(FIRST_GENERATOR) + "/workersWanted/count")
+                                     .at(0)
+                                     ->Get<Text>()
+                                     ->GetText();
+    };
+    Wait(0.1);
+    EXPECT_EQ(wanted(), "+2");
+    SeatNext();
+    EXPECT_EQ(wanted(), "+1") << "a seesaw needs two riders";
+    SeatNext();
+    EXPECT_EQ(wanted(), "");
+    EXPECT_TRUE(FindActiveObjects("Init_RoomRunner/workersWanted").empty()) << "a machine still locked wants nobody";
 }
 
 TEST_F(GeneratorBehavioursTest, ASeesawRocksOnlyWithTwoRiders) {

@@ -2,11 +2,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
 #include "framework/ecs/EntityComponent.h"
 #include "framework/runtime/Listeners.h"
+#include "game/components/HumanComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
@@ -318,6 +321,47 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
     EXPECT_GT(basic.offlineStartTime, activation);
 }
 
+TEST_F(LoopTest, TheFlightHidesTheCountersAndHasNoBlankFrame) {
+    basicSave.screw = FIRST_PRICE;
+    StartFromSave();
+    GoToTheUfo();
+    const auto& counters = *FindActiveObjects("upperUIsGroup").at(0)->Get<CanvasGroup>();
+    Activate();
+    Wait(1);
+    // A frame is blank when a grid of its pixels is all but one colour, and that white or night. The banner at the
+    // foot stands over everything, and is left out.
+    const auto blank = [](const Picture& frame) {
+        float least = 1, most = 0, sum = 0;
+        int count = 0;
+        for (int y = frame.height / 6; y < frame.height * 9 / 10; y += frame.height / 20) {
+            for (int x = frame.width / 24; x < frame.width; x += frame.width / 12) {
+                const Color pixel = frame.At(x, y);
+                const float light = (pixel.r + pixel.g + pixel.b) / 3;
+                least = std::min(least, light);
+                most = std::max(most, light);
+                sum += light;
+                ++count;
+            }
+        }
+        const float mean = sum / static_cast<float>(count);
+        return most - least < 0.1f && (mean > 0.93f || mean < 0.25f);
+    };
+    int frames = 0, blanks = 0;
+    float brightestCounters = 0;
+    for (; LoadedRun() && frames < 60 * 60; ++frames) {
+        brightestCounters = std::max(brightestCounters, counters.alpha);
+        if (frames % 6 == 0) blanks += blank(game->Shot());
+        game->Step();
+    }
+    ASSERT_FALSE(LoadedRun()) << "the flight has ended";
+    EXPECT_LT(brightestCounters, 0.05f);
+    for (; !LoadedRun() && frames < 60 * 70; ++frames) {
+        if (frames % 6 == 0) blanks += blank(game->Shot());
+        game->Step();
+    }
+    EXPECT_EQ(blanks, 0);
+}
+
 TEST_F(LoopTest, TooFewScrewsStartNothing) {
     basicSave.screw = FIRST_PRICE - 1;
     StartFromSave();
@@ -330,6 +374,27 @@ TEST_F(LoopTest, TooFewScrewsStartNothing) {
     EXPECT_TRUE(Stat().playable);
     EXPECT_EQ(Stat().currentScrew, FIRST_PRICE - 1);
     EXPECT_EQ(Saved().loopData.loopCount, 0);
+}
+
+TEST_F(LoopTest, AHumanOfAKindWithoutALevelIsNeitherSummedNorCarriedOver) {
+    basicSave.screw = FIRST_PRICE;
+    StartFromSave();
+    static const MergeAbleCharacterType stranger;
+    for (WorkerComponent* human : Humans()) {
+        if (human->Type() == Resources().stickManMergeAbleTypes[2]) {
+            human->owner->GetComponent<MergeAbleComponent>()->type = &stranger;
+        }
+    }
+    std::optional<std::int64_t> sum;
+    Bus().onGameConnectiveResetPrepare.Add([&](const GameLoopInfo& info) { sum = info.sumOfHumanLevel; });
+    GoToTheUfo();
+    Activate();
+    ASSERT_TRUE(WaitUntil([&] { return sum.has_value(); }));
+    // Those of levels 0, 0 and 3; the one of level 9 is above the limit and flies as he is.
+    EXPECT_EQ(sum, 1 + 1 + 8);
+    EXPECT_THAT(Saved().loopBonusHumansLevels, testing::ElementsAre(9));
+    SitOutTheFlight();
+    EXPECT_EQ(Worth(), WORTH - 4);
 }
 
 // The two records are written apart. A kill may come at any write of the large one, after it or just before it, or

@@ -1,7 +1,9 @@
+#include "engine/render/Camera.h"
 #include "framework/util/Lists.h"
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/GameEnvironment.h"
+#include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -126,6 +128,25 @@ TEST_F(RocketTest, TwoChargesInOneFrameLaunchOnceAndAKillInFlightLeavesTheNextRo
     EXPECT_EQ(Site().currentLevel, 1);
 }
 
+TEST_F(RocketTest, AKillInAnyFrameOfALaunchLeavesOneLaunchThatRaisedTheSiteOnce) {
+    PrepareStation(0, FIRST_SEGMENTS - 1);
+    for (const int frames : {0, 1, 2, 90}) {
+        StartFromSave();
+        GoToTheSite();
+        Charge(1);
+        for (int frame = 0; frame < frames; ++frame) game->Step();
+        KillAndPlay();
+        if (Launches("Rocket") == 0) {
+            GoToTheSite();
+            SitOutTheLaunch();
+        }
+        EXPECT_EQ(Launches("Rocket"), 1) << frames;
+        EXPECT_EQ(Site().currentLevel, 1) << frames;
+        EXPECT_EQ(Rocket().rocketType->typeName, "SpaceShuttle") << frames;
+        Kill();
+    }
+}
+
 TEST_F(RocketTest, ARecordBeyondTheLastKindLoadsAsThatKindWhichFliesAgainAndAgain) {
     PrepareStation(99, 99);
     StartFromSave();
@@ -154,6 +175,30 @@ TEST_F(RocketTest, AnAreaSavedAheadOfItsStationBeforeAKillRisesNoFurther) {
     EXPECT_EQ(Site().currentLevel, 3);
 }
 
+TEST_F(RocketTest, TheFlightIsSeenForSecondsAndTheCameraSettlesBackAfterIt) {
+    PrepareStation(0, FIRST_SEGMENTS - 1);
+    StartFromSave();
+    GoToTheSite();
+    SceneObject& rocket = Rocket().owner->sceneObject;
+    const float pad = rocket.transform.Position().y;
+    Charge(1);
+    ASSERT_TRUE(WaitUntil([&] { return rocket.transform.Position().y > pad + 0.01f; }, 10));
+
+    // Under the top tenth of the screen stand the money and the counters.
+    const float counters = 0.9f * Engine::Current().ScreenSize().y;
+    double seen = 0;
+    for (; seen < 10; seen += Playtest::FRAME) {
+        const std::optional<Vector2> point = ScreenPointOf(rocket);
+        if (!point || point->y > counters) break;
+        game->Step();
+    }
+    EXPECT_GT(seen, 1.5) << "seconds of flight before the rocket is behind the counters";
+
+    SitOutTheLaunch();
+    EXPECT_THAT(Stat().mainCamera->GetTransform().Position(),
+                IsAt(Stat().currentMoveableArea->cameraTransform->Position()));
+}
+
 TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
     PrepareStation(0, 0);
     StartFromSave();
@@ -167,6 +212,32 @@ TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {
     }
     Wait(1.5);
     EXPECT_FLOAT_EQ(Meter().meterInfos[0].fillRate, sockets * 100 * Resources().rocketMiniMeterIncreaseAmount);
+}
+
+TEST_F(RocketTest, ThrownBatteriesShrinkAwayInsteadOfHeapingUpAndTheNextFromThePoolIsWhole) {
+    PrepareStation(0, 0);
+    StartFromSave();
+    GoToTheSite();
+    const auto sockets = Station().GetComponent<RocketStationComponent>()->batteryDischargeSpots.size();
+    const auto bring = [] {
+        Entity& battery =
+            LoadedRun()->masterSystem.gameFunction.onSpawnEntityFromPool(Resources().bringBatteryTemplate);
+        Bus().onSpawnedEntity(battery);
+        battery.transform.SetPosition(Station().transform.Position());
+        Bus().onBroughtBattery(Station(), battery);
+        return &battery;
+    };
+    std::vector<Entity*> thrown;
+    for (std::size_t i = 0; i <= sockets; ++i) thrown.push_back(bring());
+    // Docked, drained and thrown, and then a little longer; a thrown battery's lifetime is longer still.
+    Wait(2.2);
+    for (const Entity* battery : thrown) {
+        ASSERT_TRUE(battery->sceneObject.IsActive());
+        EXPECT_LT(glm::length(battery->transform.LocalScale()), 0.05f);
+    }
+    Wait(2);
+    const Vector3 whole = Resources().bringBatteryTemplate->Prototype().transform.LocalScale();
+    EXPECT_THAT(bring()->transform.LocalScale(), IsAt(whole));
 }
 
 TEST_F(RocketTest, ASegmentChargedToTheBrimWaitsForTheNextChargeAndKeepsAllOfIt) {

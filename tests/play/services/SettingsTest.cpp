@@ -1,3 +1,6 @@
+#include <regex>
+#include <set>
+
 #include "engine/widgets/Font.h"
 #include "engine/widgets/Utf8.h"
 #include "play/services/ServicesTest.h"
@@ -37,6 +40,24 @@ TEST_F(SettingsTest, TheFontHasEveryLetterOfEveryLanguage) {
         }
         for (const char32_t letter : DecodeUtf8(texts)) {
             EXPECT_TRUE(letter == '\n' || Font::Main().Has(letter)) << EncodeUtf8({&letter, 1});
+        }
+    }
+}
+
+TEST_F(SettingsTest, JapaneseWritesNoEnglishWordAndStickMenOneWay) {
+    Start();
+    // Names that are written so in Japanese too.
+    const std::regex latinWord("[A-Za-z]{2,}");
+    const std::set<std::string> kept{"UFO", "events", "jsonl"};
+    const Language& japanese = Engine::Current().localization.Languages().at(1);
+    ASSERT_EQ(japanese.code, "ja");
+    for (const auto& [tableName, table] : japanese.tables) {
+        for (const auto& [key, text] : table.entries) {
+            for (auto word = std::sregex_iterator(text.begin(), text.end(), latinWord); word != std::sregex_iterator();
+                 ++word) {
+                EXPECT_TRUE(kept.contains(word->str())) << key << ": " << text;
+            }
+            EXPECT_EQ(text.find("スティックマン"), std::string::npos) << key << " has another word for 棒人間";
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/widgets/Widget.h"
 #include "game/components/StationComponents.h"
 #include "support/WorkshopTest.h"
+#include "ui/MainGameCanvasItems.h"
+#include "ui/shop/OfferViews.h"
 #include "ui/shop/PurchaseUIManager.h"
 #include "ui/shop/ShopViews.h"
 
@@ -216,6 +218,22 @@ TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
     EXPECT_NE(Offer(GET_HUMAN), nullptr);
 }
 
+TEST_F(ShopTest, TheShopsCardThePopUpAndTheHudButtonOfAnOfferTellTheSameTime) {
+    save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
+                                        .priceOffRate = 0.5f,
+                                        .endTime = OFFER_SECONDS});
+    options.now = *ParseLocalTime("2025-03-07T09:00:00");
+    StartFromSave();
+    OpenShop();
+    const MainGameCanvasItems& hud = *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();
+    const Text& card = *Card("purchaseButton0").priceOffRemainText;
+    for (int step = 0; step < 12; ++step) {
+        Wait(0.25);
+        EXPECT_EQ(card.GetText(), hud.getHumanPopUpUI->timeLimitText->GetText()) << step;
+        EXPECT_EQ(card.GetText(), hud.getHumanPopUpButton->timeLimitText->GetText()) << step;
+    }
+}
+
 TEST_F(ShopTest, APriceOffKeepsItsStartAndEndsOnTimeOnlyByTheClock) {
     StartFromSave();
     std::vector<std::string> ended;
@@ -300,6 +318,40 @@ TEST_F(ShopTest, TheEndOfABoostOffersAnHourOfIt) {
     EXPECT_TRUE(Stat().adBreakInfo.isInstActive);
 }
 
+TEST_F(ShopTest, AWindowThatTheGameOpensWaitsUntilTheOneShownIsClosed) {
+    StartFromSave();
+    OpenShop();
+    Launch("Rocket");
+    Bus().onBoostEnd();
+    Bus().onBoostEnd();
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("getHumanPopUpUI"));
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    EXPECT_EQ(Offer(GET_HUMAN), nullptr);
+
+    // One at a time, in the order in which they came, each once.
+    Tap("shopCloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("getHumanPopUpUI"));
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    EXPECT_NE(Offer(GET_HUMAN), nullptr);
+    Tap("getHumanPopUpCloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("boostPopUpUI"));
+    Tap("boostPopUpCloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+
+    // Nor while play is held up, as by a launch.
+    Bus().onPlayableChange(false);
+    Bus().onBoostEnd();
+    Wait(0.5);
+    EXPECT_FALSE(IsActive("boostPopUpUI"));
+    Bus().onPlayableChange(true);
+    Wait(0.5);
+    EXPECT_TRUE(IsActive("boostPopUpUI"));
+}
+
 TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable) {
     save.loopData.hasShopUIOpened = false;
     save.loopData.loopDiamond2 = 2;
@@ -343,14 +395,14 @@ TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14);
     EXPECT_EQ(Stat().loopDiamond, 500 - prices[13]);
-    EXPECT_EQ(TextOf("currentLevelText"), "15");
+    EXPECT_EQ(TextOf("currentLevelText"), "16");
     EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[14]));
     EXPECT_FALSE(IsActive("maxText"));
 
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
     EXPECT_EQ(FindActiveObjects("currentLevelHumanImage").at(0)->Get<Image>()->sprite,
-              Resources().nonStickManTypesSprite);
+              Resources().stickManMergeAbleTypes[15]->iconTexture);
     EXPECT_TRUE(IsActive("maxText"));
     EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
     // The bundles follow the new limit, as far as the last level.
@@ -361,9 +413,13 @@ TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {
     StartFromSave();
     OpenShop();
     EXPECT_TRUE(IsActive("exchangeLockRoot"));
+    // Nothing of what it covers shows through, and its words stand in for those of the exchange.
+    EXPECT_EQ(FindActiveObjects("exchangeLockRoot").at(0)->Get<Image>()->color.a, 1);
+    EXPECT_FALSE(IsActive("humanMaxLevelUpgradeUI/words"));
     SkinData skin{.skinName = "test"};
     Bus().onSkinUnlocked(skin);
     EXPECT_FALSE(IsActive("exchangeLockRoot"));
+    EXPECT_TRUE(IsActive("humanMaxLevelUpgradeUI/words"));
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ void BuildOfflineEarningWindow(const Hud& hud) {
 }
 
 void BuildAdBreakNotice(const Hud& hud) {
-    const Node notice = hud.windows.Child("adBreakUI").At(Align::TOP, {0, -236}, {700, 190}).Hidden();
+    // Over the tray, for the few seconds that it shows, where it hides neither a button nor a price nor a coin that
+    // rises from a charger.
+    const Node notice = hud.windows.Child("adBreakUI").At(Align::BOTTOM, {0, 440}, {700, 190}).Hidden();
     auto& view = notice.Add<AdBreakUI>();
     hud.items.adBreakUI = &view;
 

@@ -30,10 +30,10 @@ AnimationGraphRef PadlockMotion() {
     return MakeGraph({{"Idle"}, {"Unlockable", rattle}, {"Unlock", burst}});
 }
 
-/// A sentence over a dark strip that holds an icon and an amount. Child: "strip/amount/text".
+/// A sentence over a dark strip that holds an icon and an amount. Children: "sentence", "strip/amount/text".
 Node Demand(Node card, std::string name, const std::string& key, const std::string& sprite, const Words& amount) {
     const Node demand = card.Child(std::move(name)).Across(Align::TOP, -140, 210, 40);
-    Label(demand, "text", Phrase{key}, 46).Across(Align::TOP, 0, 70);
+    Label(demand, "sentence", Phrase{key}, 46).Across(Align::TOP, 0, 70);
     const Node strip = Pill(demand, "strip", SLATE).At(Align::BOTTOM, {0, 14}, {420, 104});
     IconCaption(strip, "amount", sprite, amount, 62).Fill({.left = 24, .right = 24});
     return demand;
@@ -61,13 +61,16 @@ void BuildAreaLockPanel(const Hud& hud) {
     Icon(card, "lockIcon", "lock").At(Align::TOP, {0, 120}, {240, 240});
     Icon(card, "spark", "sparkle").At(Align::TOP, {0, 100}, {200, 200}).Get<Transform>().SetLocalScale({});
 
-    Demand(card, "machinesFirstDemand", "AreaLock_MachinesFirst", "wrench", Phrase{"AreaLock_NotYet"})
-        .Bind(view.machinesFirstDemand);
+    const Node first = Demand(card, "machinesFirstDemand", "AreaLock_MachinesFirst", "wrench", "");
+    first.Bind(view.machinesFirstDemand)["strip/amount/text"].Bind(view.machinesFirstCountText);
     Demand(card, "adDemand", "AreaLock_Ad", "ad", Phrase{"Hud_Free"}).Bind(view.adDemand);
     const Node money = Demand(card, "moneyDemand", "AreaLock_Money", "coin", "").Bind(view.moneyDemand);
     money["strip/amount/text"].Bind(view.moneyText);
     const Node launch = Demand(card, "launchDemand", "AreaLock_Launch", "launch", "").Bind(view.launchDemand);
     launch["strip/amount/text"].Bind(view.launchCountText);
+    launch["sentence"].Bind(view.launchWantedText);
+    Label(launch, "doneText", Phrase{"AreaLock_Launched"}, 46).Across(Align::TOP, 0, 70).Hidden();
+    launch["doneText"].Bind(view.launchDoneText);
 
     const Node button = TextButton(card, "lockButton", GREEN, Phrase{"AreaLock_Unlock"}, 64);
     button.At(Align::BOTTOM, {0, 52}, {460, 140}).Bind(view.lockButton)["text"].Bind(view.lockButtonText);

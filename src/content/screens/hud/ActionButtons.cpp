@@ -1,6 +1,7 @@
 #include "content/screens/hud/ActionButtons.h"
 
 #include "content/art/Palette.h"
+#include "content/screens/hud/Slots.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/LookChannels.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -36,10 +37,10 @@ void AddPrice(Node button, AUpgradeButton& view) {
     price["text"].Bind(view.moneyText)["icon"].Bind(view.coinImage);
 }
 
-/// Stamped across the figure.
+/// Stamped across the strip, in the place of what a full tray cannot be sold.
 Node MaxStamp(Node button) {
-    const Node stamp = Caption(button, "maxText", Phrase{"Hud_Max"}, 68).At(Align::TOP, {0, -42}, {210, 80});
-    return stamp.Tinted(RED).Turned(9).Hidden();
+    const Node stamp = Caption(button, "maxText", Phrase{"Hud_Max"}, 60).Across(Align::BOTTOM, LIP + 6, 66, 14);
+    return stamp.Tinted(RED).Turned(4).Hidden();
 }
 
 void BuildAddButton(const Hud& hud) {
@@ -159,7 +160,8 @@ void BuildBoostButton(const Hud& hud) {
     button["icon"].Bind(view.buttonIcon);
     button["text"].Bind(view.text);
     AdMark(button).Bind(view.adsImage);
-    const Node countdown = Caption(button, "boostTimeCountText", "", 36).At(Align::BOTTOM, {0, -8}, {156, 42});
+    // No wider than its button: an hour's boost reads 3600:00, and shrinks to fit.
+    const Node countdown = Caption(button, "boostTimeCountText", "", 36).Across(Align::BOTTOM, -8, 42, 6);
     countdown.Tinted(YELLOW).Hidden().Bind(view.boostTimeCountText);
     view.animator = &button.Add<Animator>(BoostMotion());
 }

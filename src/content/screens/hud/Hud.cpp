@@ -34,7 +34,9 @@ Hud LayOutMainCanvas(SceneObject& screens) {
     items.upperUIsGroup = &upper.Add<CanvasGroup>();
     canvas.Child("UIEffectsParent").Fill().Bind(canvases.UIEffectsParent);
     const Node windows = canvas.Child("windows").Fill();
+    // A flash of light rather than a blank screen: its edges stay thin even when it is at its whitest.
     Sheet(canvas, "whiteFlushEffect", {1, 1, 1, 0}).Bind(items.whiteFlushEffect);
+    items.whiteFlushEffect->material = std::make_shared<Material>(Material{"Glow", {{"_Edge", 0.55f}}});
     items.whiteFlushEffect->SetEnabled(false);
     return {canvases, items, screens.Add<ButtonEventListener>(), screens, upper, lower, windows};
 }
@@ -46,8 +48,8 @@ Node Hud::SlotButton(const std::string& name, const Color& color) const {
 }
 
 Node SideButtonFace(Node button, const std::string& sprite, const Words& words) {
-    Icon(button, "icon", sprite).At(Align::TOP, {0, -14}, {84, 84});
-    Caption(button, "text", words, 32).At(Align::BOTTOM, {0, -8}, {156, 42});
+    Icon(button, "icon", sprite).At(Align::TOP, {0, -10}, {76, 76});
+    Caption(button, "text", words, 30).At(Align::BOTTOM, {0, -10}, {SIDE_BUTTON_SIZE.x + 6, 40});
     return button;
 }
 
@@ -82,6 +84,9 @@ AllCanvases& BuildCanvases(SceneObject& root) {
     BuildAdBreakNotice(hud);
     BuildDebugPanel(hud);
 
+    for (const Transform* child : hud.windows.Get<Transform>().Children()) {
+        if (child->Object().Get<CanvasGroup>()) hud.items.modalWindows.push_back(&child->Object());
+    }
     return hud.canvases;
 }
 

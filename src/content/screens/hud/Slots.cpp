@@ -16,53 +16,64 @@ struct Place {
 };
 
 constexpr float TOP_ROW = -32;
-constexpr Vector2 SIDE_SIZE{128, 132};
-/// Leaves room under each button for a caption that hangs over its edge.
-constexpr float SIDE_PITCH = 160;
+/// The band under the counters, above the first machines of every area on the narrowest screen.
+constexpr float SIDE_ROW = -212;
+/// The row below it keeps to the very edges, where the upper machines leave room. A caption hangs into the gap.
+constexpr float SIDE_ROW_DROP = 124;
+constexpr float SIDE_MARGIN = 16;
+constexpr Vector2 SIDE_SIZE = SIDE_BUTTON_SIZE;
+constexpr float SIDE_PITCH = SIDE_BUTTON_SIZE.x + 8;
 constexpr Vector2 ACTION_SIZE{246, 212};
 constexpr float ACTION_PITCH = 262;
 /// The strip below belongs to the banner.
 constexpr float ACTION_ROW = 130;
-/// On the far corners of the tray, and small enough to leave the nearest machines free.
-constexpr Vector2 TRAY_CORNER{18, 612};
-constexpr Vector2 TRAY_CORNER_SIZE{112, 120};
 
-/// In the lane that every area leaves between its upper and its lower machines at the screen's edges.
-constexpr Vector2 AREA_ARROW{6, 14};
-constexpr Vector2 AREA_ARROW_SIZE{90, 104};
+/// Beside the tray, which stands this high over the foot of the screen however tall it is, on its rim. No area leaves a
+/// lane free of machines at the same height on both edges.
+constexpr Vector2 AREA_ARROW{4, 470};
+constexpr Vector2 AREA_ARROW_SIZE{72, 104};
 
-constexpr Place LeftColumn(const char* name, int row) {
-    return {name, &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN, -176 - SIDE_PITCH * row}, SIDE_SIZE};
+/// Counted from the edge inward, and from the band down.
+/// The second row is of the lower group, as the buttons by the tray were, which do not fade while a human is carried.
+constexpr Place LeftSide(const char* name, int column, int row = 0) {
+    return {name,
+            row == 0 ? &Hud::upper : &Hud::lower,
+            Align::TOP_LEFT,
+            {SIDE_MARGIN + SIDE_PITCH * column, SIDE_ROW - SIDE_ROW_DROP * row},
+            SIDE_SIZE};
 }
 
-constexpr Place RightColumn(const char* name, int row) {
-    return {name, &Hud::upper, Align::TOP_RIGHT, {-HUD_MARGIN, -236 - SIDE_PITCH * row}, SIDE_SIZE};
+constexpr Place RightSide(const char* name, int column, int row = 0) {
+    return {name,
+            row == 0 ? &Hud::upper : &Hud::lower,
+            Align::TOP_RIGHT,
+            {-SIDE_MARGIN - SIDE_PITCH * column, SIDE_ROW - SIDE_ROW_DROP * row},
+            SIDE_SIZE};
 }
 
 constexpr Place ActionRow(const char* name, int column) {
     return {name, &Hud::lower, Align::BOTTOM, {ACTION_PITCH * (column - 1.5f), ACTION_ROW}, ACTION_SIZE};
 }
 
-/// Everything keeps to the edges, so that the middle is the workshop's on any screen. The counters take the rest of
-/// the top row.
+/// Everything keeps to the edges and to the band under the counters, so that no button stands on a machine's plot in
+/// any area, from 9:21 to 3:4. The counters take the rest of the top row.
 constexpr Place PLACES[] = {
     {"settingOpenButton", &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN, TOP_ROW}, {112, 118}},
     {"rankingUIOpenButton", &Hud::upper, Align::TOP_LEFT, {HUD_MARGIN + 124, TOP_ROW}, {172, 118}},
 
-    LeftColumn("mapButton", 0),
-    LeftColumn("dailySpinButton", 1),
-    LeftColumn("shopUIActivateButton", 2),
-    LeftColumn("missionButton", 3),
+    LeftSide("mapButton", 0),
+    LeftSide("dailySpinButton", 1),
+    LeftSide("shopUIActivateButton", 2),
+    LeftSide("missionButton", 3),
+    LeftSide("humanInfoPopUpActivateButton", 0, 1),
 
-    RightColumn("boostButton", 0),
-    RightColumn("getHumanPopUpButton", 1),
-    RightColumn("noAdsPopUpButton", 2),
+    RightSide("boostButton", 0),
+    RightSide("getHumanPopUpButton", 1),
+    RightSide("noAdsPopUpButton", 2),
+    RightSide("machineUpgradeWindowButton", 0, 1),
 
-    {"areaMoveButton_Left", &Hud::lower, Align::LEFT, AREA_ARROW, AREA_ARROW_SIZE},
-    {"areaMoveButton_Right", &Hud::lower, Align::RIGHT, {-AREA_ARROW.x, AREA_ARROW.y}, AREA_ARROW_SIZE},
-
-    {"humanInfoPopUpActivateButton", &Hud::lower, Align::BOTTOM_LEFT, TRAY_CORNER, TRAY_CORNER_SIZE},
-    {"machineUpgradeWindowButton", &Hud::lower, Align::BOTTOM_RIGHT, {-TRAY_CORNER.x, TRAY_CORNER.y}, TRAY_CORNER_SIZE},
+    {"areaMoveButton_Left", &Hud::lower, Align::BOTTOM_LEFT, AREA_ARROW, AREA_ARROW_SIZE},
+    {"areaMoveButton_Right", &Hud::lower, Align::BOTTOM_RIGHT, {-AREA_ARROW.x, AREA_ARROW.y}, AREA_ARROW_SIZE},
 
     ActionRow("humanAddButton", 0),
     ActionRow("autoMergeButton", 1),

@@ -12,6 +12,8 @@ namespace stickworks::screens {
 
 /// From the sides of the screen to everything on the HUD.
 inline constexpr float HUD_MARGIN = 24;
+/// The buttons of the band under the counters. A caption may hang below one, but no wider than it.
+inline constexpr Vector2 SIDE_BUTTON_SIZE{104, 112};
 
 /// Marks out the places of all controllable buttons, with the entrances of those that are earned.
 void BuildSlots(const Hud& hud);

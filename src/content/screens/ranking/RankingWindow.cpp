@@ -70,7 +70,8 @@ void BuildRankingButton(const Hud& hud) {
 }  // namespace
 
 void BuildRankingWindow(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "rankingUI", Phrase{"Ranking_Title"}, PURPLE, {960, 1560});
+    const Window window =
+        ModalWindow(hud.windows, "rankingUI", Phrase{"Ranking_Title"}, PURPLE, {960, 1560}, CardHeight::Grows);
     auto& view = window.root.Add<RankingUI>();
     hud.items.rankingUI = &view;
     view.contentHeight = ROW_HEIGHT;

@@ -18,6 +18,12 @@ constexpr Vector2 LARGE_DAY_SIZE{844, 330};
 constexpr float CLAIM_HEIGHT = 96;
 /// Where a card's rewards are, between its heading and its claim button.
 constexpr Margins REWARD_ROOM{16, LIP + CLAIM_HEIGHT + 14, 16, 84};
+constexpr Vector2 NORMAL_REWARD_SIZE{180, 148};
+constexpr float AMOUNT_HEIGHT = 48;
+constexpr float NORMAL_ICON = NORMAL_REWARD_SIZE.y - AMOUNT_HEIGHT;
+/// From the middle of a day's card to that of its reward's icon, at the top of the reward in the middle of the room.
+constexpr Vector2 NORMAL_ICON_CENTER{0, (DAY_SIZE.y - REWARD_ROOM.top - REWARD_ROOM.bottom) / 2 + REWARD_ROOM.bottom -
+                                            DAY_SIZE.y / 2 + NORMAL_REWARD_SIZE.y / 2 - NORMAL_ICON / 2};
 constexpr Vector2 LARGE_REWARD_SIZE{230, 120};
 constexpr float LARGE_REWARD_GAP = 24;
 
@@ -25,8 +31,7 @@ constexpr float LARGE_REWARD_GAP = 24;
 DailyRewardContentObject RewardPlace(Node parent, const std::string& name, const Vector2& size, bool beside = false) {
     DailyRewardContentObject place;
     const Node reward = parent.Child(name).Sized(size);
-    const float amountHeight = 48;
-    const float iconSide = beside ? size.y : std::min(size.x, size.y - amountHeight);
+    const float iconSide = beside ? size.y : std::min(size.x, size.y - AMOUNT_HEIGHT);
     Icon(reward, "rewardIcon", "")
         .At(beside ? Align::LEFT : Align::TOP, {}, {iconSide, iconSide})
         .Bind(place.rewardIcon);
@@ -34,13 +39,14 @@ DailyRewardContentObject RewardPlace(Node parent, const std::string& name, const
     if (beside) {
         amount.Fill({.left = iconSide + 6}).Aligned(Align::LEFT);
     } else {
-        amount.Across(Align::BOTTOM, 0, amountHeight);
+        amount.Across(Align::BOTTOM, 0, AMOUNT_HEIGHT);
     }
     return place;
 }
 
-Node CheckMark(Node parent, const std::string& name) {
-    const Node mark = Pill(parent, name, WHITE).At(Align::CENTER, {}, {120, 120}).Hidden();
+/// A tick that covers a reward's icon, and leaves its amount to be read.
+Node CheckMark(Node parent, const std::string& name, const Vector2& point, const Vector2& offset, float side) {
+    const Node mark = Pill(parent, name, WHITE).At(point, offset, Vector2(side)).Hidden();
     Pill(mark, "face", CHARGE).Fill(6);
     Icon(mark, "check", "MarkCheck").Fill(22).Tinted(WHITE);
     return mark;
@@ -53,9 +59,11 @@ Node DayCard(IDailyRewardContent& view, int day, const Vector2& size, const Colo
     Slab(card, "slab", WHITE).Fill();
     const Node heading = Panel(card, "heading", color).Across(Align::TOP, -10, 64, 10);
     const Node line = heading.Child("line").Fill({12, 0, 12, 0});
-    Caption(line, "dayLabel", Phrase{"Login_Day"}, 36).Sized({120, 52}).Aligned(Align::RIGHT);
-    Caption(line, "dayText", std::to_string(day), 44).Sized({60, 56}).Aligned(Align::LEFT).Bind(view.dayText);
-    line.Row(12);
+    // The words stand on either side of the number, as each language has them.
+    Caption(line, "dayText", std::to_string(day), 44).Sized({56, 56}).Bind(view.dayText);
+    Caption(line, "dayLabel", Phrase{"Login_Day"}, 36).At(Align::CENTER, {-68, 0}, {80, 52}).Aligned(Align::RIGHT);
+    Caption(line, "dayLabelAfter", Phrase{"Login_DayAfter"}, 36).At(Align::CENTER, {68, 0}, {80, 52});
+    line["dayLabelAfter"].Aligned(Align::LEFT);
 
     const Node room = card.Child("rewards").Fill(REWARD_ROOM);
     // Not reached yet: the day waits under a veil.
@@ -74,8 +82,8 @@ void NormalDay(Node grid, DailyRewardUI& tab, int day) {
     auto& view = card.Add<NormalDailyRewardContent>();
     tab.dailyRewardContents.push_back(&view);
     const Node room = DayCard(view, day, DAY_SIZE, BLUE);
-    view.dailyRewardContentObject = RewardPlace(room, "reward", {180, 148});
-    view.checkMarkObject = &CheckMark(card, "checkMarkObject").Object();
+    view.dailyRewardContentObject = RewardPlace(room, "reward", NORMAL_REWARD_SIZE);
+    view.checkMarkObject = &CheckMark(card, "checkMarkObject", Align::CENTER, NORMAL_ICON_CENTER, NORMAL_ICON).Object();
 }
 
 void LargeDay(Node page, DailyRewardUI& tab, int day) {
@@ -91,7 +99,8 @@ void LargeDay(Node page, DailyRewardUI& tab, int day) {
         const std::string name = "reward" + std::to_string(index);
         view.dailyRewardContentObjects.push_back(RewardPlace(room, name, LARGE_REWARD_SIZE, /*beside=*/true));
         const Node place = marks.Child(name).Sized(LARGE_REWARD_SIZE);
-        view.checkMarkObjects.push_back(&CheckMark(place, "checkMarkObject").Object());
+        const float side = LARGE_REWARD_SIZE.y;
+        view.checkMarkObjects.push_back(&CheckMark(place, "checkMarkObject", Align::LEFT, {}, side).Object());
     }
     room.Row(LARGE_REWARD_GAP);
     marks.Row(LARGE_REWARD_GAP);

@@ -2,6 +2,7 @@
 
 #include "content/art/Parts.h"
 #include "content/art/stickman/StickMan.h"
+#include "content/screens/hud/Slots.h"
 #include "content/screens/shop/ShopParts.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Image.h"
@@ -134,8 +135,8 @@ template <class View>
 void OfferButton(const Hud& hud, const std::string& name, View*& field, const Color& color, const std::string& sprite) {
     const Node button = hud.SlotButton(name, color);
     View& view = hud.Control(button, field);
-    Icon(button, "icon", sprite).At(Align::TOP, {0, -10}, {92, 92}).Bind(view.buttonIcon);
-    const Node clock = Clock(button, "timeLimitText", 32).At(Align::BOTTOM, {0, -16}, {146, 46});
+    Icon(button, "icon", sprite).At(Align::TOP, {0, -8}, {80, 80}).Bind(view.buttonIcon);
+    const Node clock = Clock(button, "timeLimitText", 30).At(Align::BOTTOM, {0, -14}, {SIDE_BUTTON_SIZE.x + 4, 44});
     clock["timeLimitText"].Bind(view.timeLimitText);
     Pill(button, "sale", RED).At(Align::TOP_RIGHT, {18, 18}, {78, 46}).Turned(10);
     Caption(button["sale"], "text", Phrase{"Shop_Off"}, 26).Fill(4);

@@ -9,18 +9,19 @@ namespace stickworks::screens {
 using namespace Palette;
 
 std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, float scale) {
-    constexpr float ICON = 88;
-    const Node row = parent.Child("contents").At(Align::CENTER, middle, {CONTENT_STEP * CONTENT_VIEWS, ICON});
+    constexpr float AMOUNT = 42;
+    constexpr float ICON = CONTENT_HEIGHT - AMOUNT;
+    const Node row = parent.Child("contents").At(Align::CENTER, middle, {CONTENT_STEP * CONTENT_VIEWS, CONTENT_HEIGHT});
     row.Get<Transform>().SetLocalScale(Vector3(scale, scale, 1));
     std::vector<ProductContentView> views;
     for (int i = 0; i < CONTENT_VIEWS; ++i) {
-        const Vector2 place(CONTENT_STEP * (i - (CONTENT_VIEWS - 1) / 2.f), 0);
-        ProductContentView view;
+        // The icons stand above the row's middle, their amounts below them.
+        const Vector2 place(CONTENT_STEP * (i - (CONTENT_VIEWS - 1) / 2.f), AMOUNT / 2);
+        ProductContentView view{.anchor = {0, place.y}};
         const Node icon = Icon(row, "content" + std::to_string(i), "").At(Align::CENTER, place, Vector2(ICON));
         icon.Bind(view.contentImage);
-        Caption(icon, "getAmountText", "", 38)
-            .At(Align::BOTTOM_RIGHT, {26, -12}, {92, 44})
-            .Aligned(Align::RIGHT)
+        Caption(icon, "getAmountText", "", 36)
+            .At(Align::BOTTOM, {0, -AMOUNT}, {CONTENT_STEP, AMOUNT})
             .Bind(view.getAmountText);
         views.push_back(view);
     }

@@ -10,11 +10,13 @@ namespace stickworks::screens {
 
 /// The step between two content views.
 inline constexpr float CONTENT_STEP = 100;
+inline constexpr float CONTENT_HEIGHT = 104;
 /// As many as the largest bundle holds.
 inline constexpr int CONTENT_VIEWS = 4;
 
 /// Views for the items of a bundle, in a row whose middle is so far from the parent's middle, drawn at a scale. Each
-/// view is an icon with its amount on its lower right corner.
+/// view is an icon with its amount under it, as wide as the step, so that an amount written in full has the room.
+/// The row is CONTENT_HEIGHT high.
 std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, float scale = 1);
 
 /// Fills in a purchase button on a node that has a Button: its product image, where it is given, and the price-off tag

@@ -46,7 +46,7 @@ void NoAdsContent(Node list, ShopUI& shop) {
     const Node side = button.Child("side").Fill({300, LIP, 20, 0});
     Caption(side, "title", Phrase{"Shop_NoAds_Title"}, 52).Across(Align::TOP, -22, 66);
     Caption(side, "note", Phrase{"Shop_NoAds_Note"}, 32).Across(Align::TOP, -88, 44).Tinted(Lighter(PURPLE, 0.8f));
-    content.purchaseButton->productContentViews = ContentRow(side, {0, -10});
+    content.purchaseButton->productContentViews = ContentRow(side, {0, -19}, 0.96f);
     GetPill(side, {260, 66});
 }
 
@@ -56,7 +56,8 @@ PurchaseButton& ProductCard(Node grid, int index) {
     Icon(well, "sparkle", "sparkle").At(Align::TOP_RIGHT, {-18, -14}, {56, 56});
     const Node image = Icon(well, "productImage", "").Sized({196, 196});
     PurchaseButton& view = DressPurchaseButton(card, image);
-    view.productContentViews = ContentRow(card, {0, -62}, 0.96f);
+    // Between the well and the pill.
+    view.productContentViews = ContentRow(card, {0, -66});
     GetPill(card, {280, 70}).Get<Image>().color = GREEN;
     return view;
 }
@@ -84,7 +85,7 @@ void HumanLevelUpgrade(Node list, ShopUI& shop) {
     Label(level, "unit", "Lv", 28).At(Align::LEFT, {18, -2}, {40, 40}).Tinted(WHITE);
     Label(level, "currentLevelText", "", 40).Fill({.left = 58, .right = 14}).Tinted(YELLOW).Bind(view.currentLevelText);
 
-    const Node words = root.Child("words").Fill({274, 150, 24, 20});
+    const Node words = root.Child("words").Fill({274, 150, 24, 20}).Bind(shop.exchangeWords);
     Label(words, "title", Phrase{"Shop_Level_Title"}, 46).Across(Align::TOP, 0, 60).Aligned(Align::LEFT);
     Label(words, "note", Phrase{"Shop_Level_Note"}, 32)
         .Fill({.top = 64})
@@ -103,9 +104,9 @@ void HumanLevelUpgrade(Node list, ShopUI& shop) {
         .Hidden()
         .Bind(view.maxText);
 
-    // The exchange of diamonds is of no use before the player has any to spare.
-    const Node cover =
-        Panel(root, "exchangeLockRoot", {Vector3(INK), 0.86f}).Fill().Blocking().Bind(shop.exchangeLockRoot);
+    // The exchange of diamonds is of no use before the player has any to spare. The cover is opaque, so that none of
+    // what it hides shows through behind its own words.
+    const Node cover = Panel(root, "exchangeLockRoot", INK).Fill().Blocking().Bind(shop.exchangeLockRoot);
     Icon(cover, "lock", "lock").At(Align::LEFT, {60, 0}, {120, 120});
     Caption(cover, "text", Phrase{"Shop_Exchange_Locked"}, 42).Fill({200, 20, 40, 20}).Wrapped();
 }
@@ -125,10 +126,17 @@ Node ShopPage(Node pages, ShopUI& shop) {
     return page;
 }
 
-/// A page that another feature lays out into a body of a known size.
+/// A page that another feature lays out into a body of a known size, in the middle of a window that has grown.
 Node HostedPage(Node pages, const std::string& name) {
     const Node page = pages.Child(name).Fill();
-    page.Child("body").At(Align::TOP, {}, PAGE_BODY_SIZE);
+    page.Child("body").Sized(PAGE_BODY_SIZE);
+    return page;
+}
+
+/// A page whose body is as wide as that of the others and as high as the window, for a list.
+Node ListPage(Node pages, const std::string& name) {
+    const Node page = pages.Child(name).Fill();
+    page.Child("body").Down(Align::TOP, 0, PAGE_BODY_SIZE.x);
     return page;
 }
 
@@ -158,7 +166,8 @@ void ShopButton(const Hud& hud) {
 }  // namespace
 
 void BuildShopWindow(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "shopUI", Phrase{"Shop_Title"}, Palette::BLUE, WINDOW_SIZE);
+    const Window window =
+        ModalWindow(hud.windows, "shopUI", Phrase{"Shop_Title"}, Palette::BLUE, WINDOW_SIZE, CardHeight::Grows);
     auto& view = window.root.Add<ShopUI>();
     hud.items.shopUI = &view;
 
@@ -168,7 +177,7 @@ void BuildShopWindow(const Hud& hud) {
 
     const Node pages = window.body.Child("pages").Fill({.top = TAB_BAR_HEIGHT});
     const Node shopPage = ShopPage(pages, view);
-    const Node skinPage = HostedPage(pages, "skinPage");
+    const Node skinPage = ListPage(pages, "skinPage");
     const Node dailyRewardPage = HostedPage(pages, "dailyRewardPage");
     BuildSkinShopTab(hud, skinPage["body"], view);
     BuildDailyRewardTab(hud, dailyRewardPage["body"], view);

@@ -16,6 +16,7 @@ using namespace Palette;
 
 constexpr float SKIN_BUTTON_SIZE = 196;
 constexpr float PRICE_HEIGHT = 50;
+constexpr float FOOTER_HEIGHT = 190;
 
 /// The screens are laid out before the singleton is set up.
 const ResourcesData& Configuration() {
@@ -79,7 +80,14 @@ void BuildSkinShopTab(const Hud& hud, Node page, ShopUI& shopUI) {
     shopUI.skinShopUI = &view;
     view.skinButtonTemplate = Asset<Template>("skinButton").get();
 
-    const Node content = ScrollList(page, "skinList").Fill()["content"];
+    // Under the grid, at the foot of a page that may be far taller than it: who wears what is chosen.
+    const Node footer = Panel(page, "footer", WELL_COLOR).Across(Align::BOTTOM, 0, FOOTER_HEIGHT, 10);
+    const Node crowd = footer.Child("crowd").At(Align::LEFT, {24, 0}, {300, 150});
+    for (const char* level : {"human.0", "human.4", "human.8"}) Icon(crowd, level, level).Sized({96, 150});
+    crowd.Row(6);
+    Label(footer, "hint", Phrase{"Skin_Hint"}, 38).Fill({340, 16, 24, 16}).Aligned(Align::LEFT).Wrapped().Tinted(SLATE);
+
+    const Node content = ScrollList(page, "skinList").Fill({.bottom = FOOTER_HEIGHT + 16})["content"];
     content.Bind(view.skinButtonsParent);
     for (const WearingPointType* point : Configuration().wearingPoints) {
         const Node title =

@@ -11,10 +11,14 @@ constexpr Vector2 HAND_SIZE{190, 190};
 /// From the fingertip to the middle of an upright hand.
 constexpr Vector2 TIP_TO_PALM{17, -84};
 
-Node TappingHand(Node parent, std::string name) {
+/// It taps a little below the point that it is given, so that it leaves the sign's price above it to be read.
+constexpr Vector2 BELOW_THE_PRICE{30, -110};
+
+/// The ripple and the pointer are its first and last children, which the tutorial's view moves.
+Node TappingHand(Node parent, std::string name, const Vector2& tap = {}) {
     const Node root = parent.Child(std::move(name));
-    Pill(root, "ripple", {1, 1, 1, 0.9f}).Sized({220, 220}).Add<CanvasGroup>();
-    Icon(root.Child("pointer").Turned(20), "hand", "hand").At(Align::CENTER, TIP_TO_PALM, HAND_SIZE);
+    Pill(root, "ripple", {1, 1, 1, 0.9f}).At(Align::CENTER, tap, {200, 200}).Add<CanvasGroup>();
+    Icon(root.Child("pointer").Turned(20), "hand", "hand").At(Align::CENTER, TIP_TO_PALM + tap, HAND_SIZE);
     return root;
 }
 
@@ -34,7 +38,7 @@ void BuildTutorialPointers(const Hud& hud) {
     Icon(drag, "hand", "hand").Sized(HAND_SIZE).Turned(180);
 
     TappingHand(layer, "speedUpFingerRoot").At(Align::CENTER, {0, -60}, {}).Bind(view.speedUpFingerRoot);
-    TappingHand(layer, "unlockFungerRoot").Bind(view.unlockFungerRoot);
+    TappingHand(layer, "unlockFungerRoot", BELOW_THE_PRICE).Bind(view.unlockFungerRoot);
     view.HideAll();
 }
 

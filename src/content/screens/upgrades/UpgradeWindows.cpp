@@ -36,8 +36,8 @@ template <class View>
 View& AddOpener(const Hud& hud, const std::string& name, View*& field, const std::string& sprite, const Phrase& words) {
     const Node button = SideButtonFace(hud.SlotButton(name, WHITE), sprite, words);
     View& view = hud.Control(button, field);
-    button["icon"].At(Align::TOP, {0, -12}, {76, 76}).Bind(view.buttonIcon);
-    button["text"].At(Align::BOTTOM, {0, -10}, {128, 42}).Bind(view.text);
+    button["icon"].Bind(view.buttonIcon);
+    button["text"].Bind(view.text);
     return view;
 }
 
@@ -103,7 +103,8 @@ void BuildMachineUpgradeWindow(const Hud& hud) {
 }
 
 void BuildLevelChart(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "humanInfoPopUpUI", Phrase{"Chart_Title"}, GREEN, {880, 1420});
+    const Window window =
+        ModalWindow(hud.windows, "humanInfoPopUpUI", Phrase{"Chart_Title"}, GREEN, {880, 1420}, CardHeight::Grows);
     auto& view = window.root.Add<HumanInfoPopUpUI>();
     hud.items.humanInfoPopUpUI = &view;
     view.closeButton = &AddCloser(window, "humanInfoCloseButton");

@@ -1,5 +1,6 @@
 #include "content/stage/ufo/UfoArea.h"
 
+#include "content/stage/Geometry.h"
 #include "content/stage/Landscape.h"
 #include "content/stage/ufo/UfoStation.h"
 
@@ -85,10 +86,64 @@ void Pasture(Landscape& land) {
         land.Put(Props::Fence({side * 2.9f, -0.5f}, {side * 6.8f, -0.5f}));
         land.Grow(Plant::Bush, {side * 5.6f, 2});
         land.Grow(Plant::Tree, {side * 6.2f, 5});
+        land.Grow(Plant::FruitTree, {side * 5.4f, 8.6f}, 0.9f);
         land.Grow(Plant::Bush, {side * 3.2f, 11.5f});
-        land.Meadow({{side * 3.9f - 2.6f, 3.4f}, {side * 3.9f + 2.6f, 15}}, 40);
+        land.Grow(Plant::Bush, {side * 2.1f, 6.8f}, 0.7f);
+        land.Meadow({{side * 3.9f - 2.6f, 0.2f}, {side * 3.9f + 2.6f, 15}}, 150);
+        land.Grow(Plant::Tree, {side * 4.4f, 13.5f}, 1.1f);
+        land.Grow(Plant::Bush, {side * 6.3f, 11.8f});
     }
+    // A tall screen sees the way in down to the tray: the farm's leavings and the stones of the track line it.
+    land.Put(Props::HayBale(), {-2.3f, 4.6f}, -35);
+    land.Put(Props::HayBale().Scaled(0.8f), {-2.9f, 5.3f}, 60);
+    land.Put(Props::LogPile(), {3.3f, 7.9f}, 15);
+    land.Put(Props::Stump(), {-3.6f, 10.2f});
+    land.Put(Cow().Scaled(0.85f), {4.6f, 4.3f}, 140);
+    land.Put(Props::Barrel(BLUE), {2.6f, 9.6f});
+    for (float z = 1.4f; z < 12; z += 1.7f) {
+        land.Put(Props::Rock(0.22f + 0.05f * std::fmod(z, 1.3f)), {1.15f + 0.1f * std::sin(z), z}, z * 40);
+        land.Put(Props::Rock(0.18f), {-1.2f - 0.1f * std::cos(z), z + 0.8f}, z * 70);
+    }
+    land.Meadow({{-0.9f, 2}, {0.9f, 12}}, 10);
     land.Butterfly({0, 2.4f}, PINK);
+    land.Butterfly({-3.5f, 7.5f}, YELLOW);
+}
+
+Shape Cloud(Random& chance) {
+    Shape puffs = Sphere(1, 12).Scaled({1.3f, 0.8f, 1});
+    for (int puff = 0; puff < 4; ++puff) {
+        const Vector3 at(chance.Range(-1.4f, 1.4f), chance.Range(-0.15f, 0.35f), chance.Range(-0.4f, 0.4f));
+        puffs = puffs + Sphere(chance.Range(0.55f, 0.85f), 10).At(at);
+    }
+    return puffs.Painted(WHITE).Glowing(0.35f);
+}
+
+/// What the camera passes as it looks up after the UFO: clouds, then the first stars. Each lies along the line from
+/// the camera through the UFO at some height of its climb, a little beyond it and inside the camera's far plane, so
+/// that the climb has something to pass; the usual camera, which looks down, never sees them.
+void FlightSky(Part sky, Random& chance) {
+    const Vector3 eye = CAMERA_OFFSET;
+    const Vector3 rise(WRECK.x, 0, WRECK.y);
+    const auto along = [&](float elevation, float distance, float aside) {
+        const Vector3 toward = glm::normalize(Vector3(rise.x - eye.x, 0, rise.z - eye.z));
+        return eye + (toward * std::cos(glm::radians(elevation)) + UP * std::sin(glm::radians(elevation))) * distance +
+               RIGHT * aside;
+    };
+    int cloud = 0;
+    for (float elevation = -2; elevation < 62; elevation += 6.5f) {
+        const float distance = chance.Range(88, 112);
+        const Vector3 at = along(elevation, distance, chance.Range(-4.5f, 4.5f));
+        sky.Child(fmt::format("cloud{}", cloud++), Cloud(chance).Scaled(chance.Range(2.2f, 3.6f)))
+            .At(at)
+            .WithoutShadow();
+    }
+    const Shape star = Sphere(1, 6).Painted(WHITE).Glowing();
+    for (int twinkle = 0; twinkle < 24; ++twinkle) {
+        const Vector3 at = along(chance.Range(52, 86), chance.Range(105, 115), chance.Range(-7, 7));
+        sky.Child("star", star.Scaled(chance.Range(0.18f, 0.4f)).Painted(twinkle % 3 ? WHITE : COIN))
+            .At(at)
+            .WithoutShadow();
+    }
 }
 
 }  // namespace
@@ -104,6 +159,7 @@ Area BuildUfoArea(GameEnvironment& stage) {
     Crater(land, chance);
     Pasture(land);
     land.Finish();
+    FlightSky(area.Root().Child("sky"), chance);
     return area;
 }
 

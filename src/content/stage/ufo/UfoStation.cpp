@@ -37,9 +37,14 @@ Shape Hull() {
     const Shape antenna =
         Rod(UP * 1.5f, UP * 1.95f, 0.03f).Painted(STEEL) + Sphere(0.11f, 8).At(0, 2, 0).Painted(RED).Glowing();
     const Shape lamp = Sphere(0.16f, 8).At(0, 0.33f, 1.66f).Glowing();
+    // Seen from below as it climbs away, the belly shows its lights and not a dark disc.
+    const Shape underLamp = Sphere(0.17f, 8).Scaled({1, 0.6f, 1}).At(0, -0.42f, 1.2f).Glowing();
+    const Shape glowRing = Torus(0.7f, 0.07f, SIDES).At(0, -0.57f, 0).Painted(Rgb(0x9CFFD8)).Glowing();
     return (belly + deck + Torus(2.15f, 0.15f, SIDES).Painted(PURPLE) +
             Torus(1.02f, 0.09f, SIDES).At(0, 0.55f, 0).Painted(PURPLE) +
-            (lamp.Painted(COIN) + lamp.Turned(0, 30, 0).Painted(TEAL)).Around(6) + cockpit + antenna)
+            (lamp.Painted(COIN) + lamp.Turned(0, 30, 0).Painted(TEAL)).Around(6) +
+            (underLamp.Painted(COIN) + underLamp.Turned(0, 45, 0).Painted(PINK)).Around(4) + glowRing + cockpit +
+            antenna)
         .Glossy();
 }
 

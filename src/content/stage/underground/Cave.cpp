@@ -105,6 +105,15 @@ void Furnishings(Grotto& cave) {
     for (const Vector3& at : {Vector3(2.2f, 0, 6), {-2.6f, 0, 5.8f}, {0.3f, 0, 9}, {-2, 0, 12}, {2.3f, 0, 13}}) {
         cave.Crystals(at, 0.9f);
     }
+    // The floor that a tall screen shows between the machines and the tray.
+    for (const Vector3& at : {Vector3(-3.1f, 0, 5.3f), {3.3f, 0, 5.7f}, {-0.6f, 0, 6.6f}, {1.2f, 0, 4.6f}}) {
+        cave.Toadstools(at);
+    }
+    for (const Vector3& at : {Vector3(3.9f, 0, 6.6f), {-3.9f, 0, 6.4f}, {0.6f, 0, 5.6f}, {-1.9f, 0, 4.4f}}) {
+        cave.Crystals(at, 0.6f);
+    }
+    cave.Boulder({-2.4f, 0, 7.2f}, 0.55f);
+    cave.Boulder({2.5f, 0, 7.4f}, 0.6f);
 }
 
 ParticleSettings Spores() {
@@ -134,6 +143,7 @@ void BuildCave(Part root) {
     root.Child("glows", cave.glows, SharedMaterial("caveGlow", {.shader = "Unlit", .blend = Blend::Additive}))
         .WithoutShadow();
     root.Child("spores").At(0, 0.8f, -2).Add<ParticleSystem>(Spores());
+    root.Child("nearSpores").At(0, 0.8f, 9).Add<ParticleSystem>(Spores());
 }
 
 }  // namespace stickworks
