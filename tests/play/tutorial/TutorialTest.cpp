@@ -32,6 +32,15 @@ protected:
         EXPECT_EQ(Stat().currentArea->currentLevel, 1);
         EXPECT_TRUE(IsActive("boostButton"));
         EXPECT_FALSE(Shows("arrowRoot") || Shows("fingerRoot") || Shows("unlockFungerRoot"));
+        EXPECT_TRUE(TapsCheerTheWorkers());
+    }
+    /// Whether a seated human runs faster than he can without the player's taps while the player taps the ground.
+    bool TapsCheerTheWorkers() {
+        const std::vector<WorkerComponent*> humans = Humans();
+        const WorkerComponent* seated = *std::ranges::find_if(humans, &WorkerComponent::targetPowerGenerator);
+        const float unaided = Resources().workerBaseMaxSpeed * (seated->baseSpeed + 1);
+        for (int tap = 0; tap < 20; ++tap) Tap("20,480");
+        return seated->speed > unaided * 1.1f;
     }
 };
 
