@@ -55,6 +55,22 @@ TEST_F(EnergyTest, ABusySpotTakesNoChargeAndEachFullBatteryPaysOnceSeenOrNot) {
     }
 }
 
+TEST_F(EnergyTest, ABatteryPaysOnceItHasTakenAllTheEnergyItHolds) {
+    const ChargerComponent& charger = *Bicycle().Target<ChargerComponent>();
+    const ChargeLine& spot = charger.batterySpots[charger.chargeIndex];
+    // Added up as the charger adds them.
+    int units = 0;
+    for (float fill = spot.fill; fill < spot.fillMax; fill += Resources().chargeBasePower) ++units;
+    ASSERT_GT(units, 1);
+    const int before = Stat().money;
+    for (int i = 0; i < units - 1; ++i) Bus().onEnergyTransported(Bicycle());
+    Wait(5);
+    EXPECT_EQ(Stat().money, before);
+    Bus().onEnergyTransported(Bicycle());
+    Wait(5);
+    EXPECT_EQ(Stat().money, before + Stat().batterySold);
+}
+
 TEST_F(EnergyTest, ALoneHumanWaitsOnAMachineThatNeedsTwo) {
     Bus().onSpawnHuman(nullptr, false, true);
     Wait(2);

@@ -8,9 +8,11 @@
 #include "framework/ecs/EntityComponent.h"
 #include "framework/runtime/Listeners.h"
 #include "game/components/StationComponents.h"
+#include "game/data/LoopRewardInfos.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
 #include "services/AdMediationManager.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -20,8 +22,8 @@ class LoopTest : public WorkshopTest, public IAudioOutput {
 protected:
     using WorkshopTest::Play;
 
-    /// What the first flight costs in screws; the first test checks it against the configuration.
-    static constexpr int FIRST_PRICE = 900;
+    /// What the first flight costs in screws.
+    const int firstPrice = FromConfiguration([](const ResourcesData& data) { return data.requireScrewAmountList[0]; });
 
     /// The last is above the level up to which humans merge, and flies as he is.
     static constexpr int WORTH = 1 + 1 + 4 + 8 + 512;
@@ -175,11 +177,11 @@ protected:
 
 TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.money = 777;
-    basicSave.screw = FIRST_PRICE + 5;
+    basicSave.screw = firstPrice + 5;
     save.currencyUnlockInfo.isUnlock_Screw = true;
     save.loopData.loopDiamond2 = 3;
     StartFromSave();
-    ASSERT_EQ(Stat().GetCurrentRequireScrew(), FIRST_PRICE);
+    ASSERT_EQ(Stat().GetCurrentRequireScrew(), firstPrice);
     const std::string humanPrice = Stat().stageData->upgradeInfo_AddHuman.identifyName;
     Tap("humanAddButton");
     Wait(1);
@@ -216,7 +218,7 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
 }
 
 TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     save.areaLevels["Rocket"] = 1;
     save.existHumanInfos.clear();
     for (const char* generator :
@@ -275,7 +277,7 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
     save.isTopped = save.machineUpgradable = true;
     basicSave = {.money = 777,
                  .playTime = 5000,
-                 .screw = FIRST_PRICE + 200,
+                 .screw = firstPrice + 200,
                  .lifeTimeMoney = 123456,
                  .rankingDatas = {{"Ann", 200000, false}, {"", 123456, true}, {"Bo", 900, false}}};
     StartFromSave();
@@ -319,7 +321,7 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
 }
 
 TEST_F(LoopTest, TooFewScrewsStartNothing) {
-    basicSave.screw = FIRST_PRICE - 1;
+    basicSave.screw = firstPrice - 1;
     StartFromSave();
     GoToTheUfo();
     Tap("UFO_Station");
@@ -328,14 +330,14 @@ TEST_F(LoopTest, TooFewScrewsStartNothing) {
     Bus().onUFOActivate();
     Wait(1);
     EXPECT_TRUE(Stat().playable);
-    EXPECT_EQ(Stat().currentScrew, FIRST_PRICE - 1);
+    EXPECT_EQ(Stat().currentScrew, firstPrice - 1);
     EXPECT_EQ(Saved().loopData.loopCount, 0);
 }
 
 // The two records are written apart. A kill may come at any write of the large one, after it or just before it, or
 // at the end of any frame.
 TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     StartFromSave();
     GoToTheUfo();
     using Records = std::pair<std::string, std::string>;
@@ -367,13 +369,13 @@ TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
         WriteFile("BasicSave", basicWritten);
         Play();
         EXPECT_EQ(Worth(), WORTH) << written;
-        EXPECT_EQ(Stat().currentScrew, Stat().loopCount == 1 ? 0 : FIRST_PRICE) << written;
+        EXPECT_EQ(Stat().currentScrew, Stat().loopCount == 1 ? 0 : firstPrice) << written;
     }
 }
 
 // An advertisement closed early leaves its result pending, and a service may still report a reward much later.
 TEST_F(LoopTest, AnAdResultThatComesDuringOrAfterTheFlightReachesNothing) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     StartFromSave();
     GoToTheUfo();
     Tap("humanAdsAddButton");
@@ -542,9 +544,16 @@ TEST_F(LoopTest, EachKindOfPlanetRewardIsPaidOnce) {
     }
     Wait(0.5);
     EXPECT_FALSE(IsActive("loopRewardUI") || IsActive("adCloseButton")) << "taken, or not reached";
-    EXPECT_EQ(Stat().loopDiamond, 5 + 2 * 8 + 10);
-    EXPECT_EQ(Stat().money, 1000 + 20000);
-    EXPECT_EQ(Worth(), 3 << 5);
+    const LoopRewardData& rewards = Resources().loopRewardData;
+    const auto& money = dynamic_cast<const LoopRewardInfo_Money&>(*rewards.SecondRewardOf(1));
+    const auto& humans = dynamic_cast<const LoopRewardInfo_Human&>(*rewards.SecondRewardOf(2));
+    const auto& diamonds = dynamic_cast<const LoopRewardInfo_LoopDiamond&>(*rewards.SecondRewardOf(3));
+    // The ad doubles the diamonds of the third planet.
+    EXPECT_EQ(Stat().loopDiamond, rewards.GetDiamondAmountFromCurrentLoopCount(1) +
+                                      2 * rewards.GetDiamondAmountFromCurrentLoopCount(3) +
+                                      diamonds.getLoopDiamondAmount);
+    EXPECT_EQ(Stat().money, basicSave.money + money.getMoneyAmount);
+    EXPECT_EQ(Worth(), humans.getAmount << Resources().GetIndexOfStickManLevel(humans.getType));
 }
 
 TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
@@ -559,15 +568,17 @@ TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
     Kill();
     Play();
     Wait(5);
-    EXPECT_EQ(Worth(), 1 + (3 << 5));
+    const auto& won = dynamic_cast<const LoopRewardInfo_Human&>(*Resources().loopRewardData.SecondRewardOf(2));
+    const int worth = 1 + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
+    EXPECT_EQ(Worth(), worth);
     OpenMap();
     TapOnPlanet(2, &Planet::skinSet);
     Tap("returnButton");
     Wait(5);
-    EXPECT_EQ(Worth(), 1 + (3 << 5)) << "taken once";
+    EXPECT_EQ(Worth(), worth) << "taken once";
     Restart();
     Wait(5);
-    EXPECT_EQ(Worth(), 1 + (3 << 5)) << "saved once";
+    EXPECT_EQ(Worth(), worth) << "saved once";
 }
 
 TEST_F(LoopTest, TheMapButtonComesWithTheSecondPlanetAndMarksDiamondsNotYetTaken) {

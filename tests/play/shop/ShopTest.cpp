@@ -2,6 +2,9 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "game/components/StationComponents.h"
+#include "game/data/PurchaseRewardItems.h"
+#include "game/state/ShortAmount.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 #include "ui/shop/PurchaseUIManager.h"
 #include "ui/shop/ShopViews.h"
@@ -71,6 +74,16 @@ protected:
     static int Count(int level) {
         return static_cast<int>(std::ranges::count(HumanStates(), level, &HumanState::level));
     }
+    /// What a bundle gives of that kind of item, in all.
+    template <typename Item>
+    static int AmountIn(const Product& bundle) {
+        int amount = 0;
+        for (const PurchasingData& data : bundle.value.datas) {
+            if (dynamic_cast<const Item*>(data.purchaseRewardItemDatas.get()))
+                amount += data.purchaseRewardItemDatas->getAmount;
+        }
+        return amount;
+    }
     static const PriceOffData* Offer(const std::string& tag) {
         const auto* offer = Saved().priceOffStatus.GetElement(tag);
         return offer ? &offer->value : nullptr;
@@ -94,9 +107,10 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     EXPECT_EQ(Count(Stat().currentMaxHumanLevelMergeable), 2);
     EXPECT_EQ(Stat().loopDiamond, diamonds + 7);
 
+    const Product& boost = *Stat().hyperBoost_Product;
     Buy("purchaseButton3");
-    EXPECT_EQ(Stat().money, 100 + 50000);
-    EXPECT_EQ(Stat().currentScrew, 50);
+    EXPECT_EQ(Stat().money, 100 + AmountIn<PurchaseRewardItem_Money>(boost));
+    EXPECT_EQ(Stat().currentScrew, AmountIn<PurchaseRewardItem_Screw>(boost));
     EXPECT_TRUE(Stat().isBoosting);
     EXPECT_TRUE(Saved().hyperBoostInfo.isHyperBoost);
     EXPECT_NEAR(Stat().boostTimeCount, 3600, 5);
@@ -115,7 +129,8 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
     EXPECT_EQ(Count(8), 13);
 
-    Quit();
+    // Each grant is saved as it is made.
+    Kill();
     Play();
     EXPECT_TRUE(Saved().removeAds);
     EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
@@ -329,24 +344,30 @@ TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable)
 }
 
 TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
+    const std::vector<int> prices =
+        FromConfiguration([](const ResourcesData& data) { return data.humanMaxLevelUpgradeRequireList; });
+    const int diamonds = prices[13] + prices[14] - 1;
     save.maxHumanLevelMergeable = 13;
     save.loopData.loopCount = 1;
-    save.loopData.loopDiamond2 = 500;
+    save.loopData.loopDiamond2 = diamonds;
     StartFromSave();
     OpenShop();
     ScrollToTheExchange();
     EXPECT_FALSE(IsActive("exchangeLockRoot"));
-    const auto& prices = Resources().humanMaxLevelUpgradeRequireList;
     EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[13]));
-    EXPECT_EQ(TextOf("shopUI/card/body/loopDiamondText"), "500");
+    EXPECT_EQ(TextOf("shopUI/card/body/loopDiamondText"), ShortAmount(diamonds));
 
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14);
-    EXPECT_EQ(Stat().loopDiamond, 500 - prices[13]);
+    EXPECT_EQ(Stat().loopDiamond, diamonds - prices[13]);
     EXPECT_EQ(TextOf("currentLevelText"), "15");
     EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[14]));
     EXPECT_FALSE(IsActive("maxText"));
+    EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
+    Tap("humanLevelUpgradeButton");
+    EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14) << "one diamond short";
 
+    Bus().onGetLoopDiamond(1, true);
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
     EXPECT_EQ(FindActiveObjects("currentLevelHumanImage").at(0)->Get<Image>()->sprite,
@@ -355,6 +376,11 @@ TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
     EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
     // The bundles follow the new limit, as far as the last level.
     EXPECT_EQ(HumansOn("purchaseButton0"), Resources().stickManMergeAbleTypes[15]->iconTexture);
+
+    Kill();
+    Play();
+    EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
+    EXPECT_EQ(Stat().loopDiamond, 0);
 }
 
 TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/Image.h"
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
+#include "game/state/ShortAmount.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -52,6 +53,7 @@ TEST_F(UpgradeWindowsTest, ACardSellsALevelForScrewsAndThenForAnAdThatSpeedsItsM
     EXPECT_EQ(Stat().currentScrew, 1);
     EXPECT_EQ(LevelOf("Bicycle"), 2);
     EXPECT_GT(StatusOf("Bicycle").require, price);
+    EXPECT_THAT(Ui("machineUpgradeButton_Bicycle")->text, testing::HasSubstr(ShortAmount(StatusOf("Bicycle").require)));
 
     Tap("machineUpgradeButton_Bicycle");
     WatchAd();
