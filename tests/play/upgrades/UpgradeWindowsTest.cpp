@@ -2,6 +2,7 @@
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
 #include "game/state/ShortAmount.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -87,7 +88,8 @@ TEST_F(UpgradeWindowsTest, AnOpenedMachinesCardIsUsableAtOnceIfTheScrewsSuffice)
     options.faults.adsDown = true;
     save.areaLevels["Init"] = 2;
     basicSave.money = 900'000;
-    basicSave.screw = 5;
+    basicSave.screw = FromConfiguration(
+        [](const ResourcesData& data) { return data.GetGeneratorType("Blanco").upgradeData.info.iniRequire - 1; });
     StartFromSave();
     Tap("Init_Blanco_Plot/lockSign");
     ASSERT_TRUE(WaitUntil([] { return Stat().playable; }, 5));
