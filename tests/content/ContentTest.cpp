@@ -38,5 +38,11 @@ TEST_F(ContentTest, AHumanHasTheWorkStateOfEveryGeneratorKind) {
     }
 }
 
+// A start reads a battery's income back as the first income times the upgrade's level.
+TEST_F(ContentTest, AnIncomeUpgradeAddsTheFirstIncomeAgain) {
+    Play();
+    EXPECT_EQ(Stat().stageData->batterySoldIncreaseAmount, Stat().stageData->initBatterySold);
+}
+
 }  // namespace
 }  // namespace stickworks

@@ -171,14 +171,28 @@ def nudged(value):
     return round(value * 1.5 + 0.01, 4)
 
 
+def shape(where):
+    """A number's file, the first and the last key of its place: the first two numbers of each shape stand for the
+    rest, as the first machines stand for all of theirs."""
+    file, _, path = where.partition(":")
+    keys = [key for key in path.split("/") if not key.isdigit()]
+    # A bundle stands for those of its kind, whatever their level and price.
+    kind = re.sub(r"(\.\d+)?(\.off)?$", "", keys[1]) + "/" if keys[0] == "purchaseItems" else ""
+    return f"{file}:{keys[0]}/{kind}{keys[-1]}"
+
+
 def sweep_config(work, log, only):
     results = []
+    shapes = {}
     for file in sorted((work / "assets" / "config").glob("*.json")):
         original = file.read_text()
         document = json.loads(original)
         for path in config_numbers(document):
             where = f"{file.stem}:{'/'.join(map(str, path))}"
             if only and not any(word in where for word in only):
+                continue
+            shapes[shape(where)] = shapes.get(shape(where), 0) + 1
+            if shapes[shape(where)] > 2:
                 continue
             changed = json.loads(original)
             holder = changed

@@ -66,6 +66,7 @@ TEST_F(UpgradeWindowsTest, ACardSellsALevelForScrewsAndThenForAnAdThatSpeedsItsM
 
     Kill();
     Play();
+    EXPECT_EQ(Stat().currentScrew, 1);
     EXPECT_EQ(LevelOf("Bicycle"), 3);
     EXPECT_EQ(StatusOf("Bicycle").require, nextPrice);
     EXPECT_NEAR(EnergyPerPace(), upgraded, 0.01);
