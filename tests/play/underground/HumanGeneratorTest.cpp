@@ -41,7 +41,18 @@ TEST_F(HumanGeneratorTest, APlayerGoesDownFeedsTheTankAndDrawsAHuman) {
     Drag("human:0", "Underground_HamsterCauge");
     ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == 2; }, 60));
     Tap("gachaButton");
+    // The figure that the tank draws is the human who joins.
+    const MergeAbleCharacterType* drawn = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            LoadedRun()->masterSystem.entityManager.Foreach<RagdollHumanGroup>([&](RagdollHumanGroup& figure) {
+                if (figure.entity->sceneObject.IsActive()) drawn = figure.data1->humanType;
+            });
+            return drawn;
+        },
+        2));
     ASSERT_TRUE(WaitUntil([] { return Humans().size() == 2 && Humans().back()->IsSettled(); }, 4));
+    EXPECT_EQ(Humans().back()->Type(), drawn);
     EXPECT_TRUE(Stat().IsVisible(Humans().back()->owner->transform.Position()));
     const std::vector<HumanState> humans = HumanStates();
 
