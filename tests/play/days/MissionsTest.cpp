@@ -117,8 +117,8 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
     for (const auto& [level, count] : humans) EXPECT_EQ(HumansOfLevel(level), count) << level;
     EXPECT_EQ(Stat().currentScrew, screws);
     EXPECT_EQ(Stat().loopDiamond, diamonds);
+    EXPECT_EQ(TextOf("missionUI/card/body/allComplete/diamondAmountText"), std::to_string(diamonds));
     const int forAll = Resources().allCompleteMissionReward;
-    EXPECT_EQ(TextOf("missionUI/card/body/allComplete/diamondAmountText"), std::to_string(forAll));
     EXPECT_FLOAT_EQ(FindActiveObjects("allComplete/progressGauge").at(0)->Get<Slider>()->Value(), 1);
     EXPECT_EQ(TextOf("allComplete/progressGauge/progressText"), "4/4");
 
