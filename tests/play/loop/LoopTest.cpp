@@ -564,12 +564,15 @@ TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
     TapOnPlanet(2, &Planet::skinSet);
     WatchAd();
     ASSERT_TRUE(Saved().planetRewardSkinConditions[3]);
+    // One who lands meanwhile has the humans saved again, with those who wait for the map to close.
+    Bus().onSpawnHuman(nullptr, false, true);
+    Wait(3);
 
     Kill();
     Play();
     Wait(5);
     const auto& won = dynamic_cast<const LoopRewardInfo_Human&>(*Resources().loopRewardData.SecondRewardOf(2));
-    const int worth = 1 + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
+    const int worth = 2 + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
     EXPECT_EQ(Worth(), worth);
     OpenMap();
     TapOnPlanet(2, &Planet::skinSet);
