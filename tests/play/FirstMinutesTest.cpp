@@ -95,5 +95,17 @@ TEST_F(FirstMinutesTest, TheMergeButtonPairsTheLowestFreeLevelAndLeavesTheSeated
                 UnorderedElementsAre(HumanState{0, FIRST_GENERATOR}, HumanState{1}, HumanState{1}, HumanState{1}));
 }
 
+TEST_F(FirstMinutesTest, TheHighestLevelThatMergesMakesTheFirstThatDoesNot) {
+    const int limit = ResourcesData::INIT_HUMAN_MAXLEVEL;
+    save.existHumanInfos = {{limit - 1}, {limit - 1}, {limit}, {limit}};
+    StartFromSave();
+    Wait(1);
+    for (int press = 0; press < 2; ++press) {
+        Tap("autoMergeButton");
+        Wait(1);
+    }
+    EXPECT_THAT(HumanStates(), UnorderedElementsAre(HumanState{limit}, HumanState{limit}, HumanState{limit}));
+}
+
 }  // namespace
 }  // namespace stickworks
