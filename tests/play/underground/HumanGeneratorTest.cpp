@@ -89,11 +89,11 @@ TEST_F(HumanGeneratorTest, EachPushSpendsOneSegmentAndMovesTheChargeDown) {
 
 TEST_F(HumanGeneratorTest, AFullMeterBringsAHintOncePerPushAndThreeTimesInAll) {
     GoDownWith(99, -99);
-    ASSERT_EQ(Meter().fillAmount, 5);
+    ASSERT_EQ(Meter().fillAmount, std::ssize(Meter().meterInfos)) << "full";
     EXPECT_EQ(Discount(), 1);
     for (int round = 1; round <= 4; ++round) {
         for (int i = 0; i < 3; ++i) {
-            Bus().onMeterCharge(Meter(), 2);
+            Bus().onMeterCharge(Meter(), 1e6f);
             EXPECT_EQ(IsActive("gachaHint"), i > 1 && round <= 3) << round;
             Wait(3);
         }
