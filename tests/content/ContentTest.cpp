@@ -44,5 +44,15 @@ TEST_F(ContentTest, AnIncomeUpgradeAddsTheFirstIncomeAgain) {
     EXPECT_EQ(Stat().stageData->batterySoldIncreaseAmount, Stat().stageData->initBatterySold);
 }
 
+// Taps and boosts lift the workers' pace above what it is at rest, or the player would see nothing come of them.
+TEST_F(ContentTest, TapsAndBoostsSpeedTheWorkersUp) {
+    Play();
+    const ResourcesData& data = Resources();
+    EXPECT_GT(data.workerMaxOverLimitSpeed, data.workerBaseMaxSpeed);
+    EXPECT_GT(data.workerSpeedMaxLimitOnAdsBoost, data.workerBaseMaxSpeed);
+    EXPECT_GT(data.workerAnimationMultiplyMaxPower, 1);
+    EXPECT_GT(data.workerSpeedLimitRisePower, 0);
+}
+
 }  // namespace
 }  // namespace stickworks
