@@ -38,7 +38,7 @@ protected:
     void GoToTheUfo() {
         for (int step = 0; step < 3 && Stat().currentArea->areaName != "UFO"; ++step) {
             Tap("areaMoveButton_Right");
-            Wait(1);
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; }));
         }
         ASSERT_EQ(Stat().currentArea->areaName, "UFO");
     }
@@ -429,7 +429,7 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
         VisitEveryWindow();
         for (int step = 0; step < 3; ++step) {
             Bus().onAreaMoveButtonPushed(MoveDirection::Right);
-            Wait(1);
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; }));
         }
         Activate();
         SitOutTheFlight();
