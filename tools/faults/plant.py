@@ -181,6 +181,10 @@ def shape(where):
     return f"{file}:{keys[0]}/{kind}{keys[-1]}"
 
 
+# More failing tests than this are the sign of a start that fails.
+MOST_NAMED = 30
+
+
 def sweep_config(work, log, only):
     results = []
     shapes = {}
@@ -205,7 +209,13 @@ def sweep_config(work, log, only):
             finally:
                 file.write_text(original)
             results.append((where, failing))
-            shown = "TESTS DID NOT RUN" if failing is None else ", ".join(failing) or "nothing fails"
+            if failing is None:
+                shown = "TESTS DID NOT RUN"
+            elif len(failing) > MOST_NAMED:
+                # A number that the loader refuses stops every start.
+                shown = f"{len(failing)} tests fail: the game does not start with it"
+            else:
+                shown = ", ".join(failing) or "nothing fails"
             print(f"{where}: {shown}", flush=True)
     return results
 
