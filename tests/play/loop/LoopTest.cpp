@@ -8,7 +8,9 @@
 #include "framework/ecs/EntityComponent.h"
 #include "framework/runtime/Listeners.h"
 #include "game/components/StationComponents.h"
+#include "game/data/DailyData.h"
 #include "game/data/LoopRewardInfos.h"
+#include "game/data/SkinUnlockRequireInfos.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
 #include "services/AdMediationManager.h"
@@ -399,9 +401,17 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     basicSave.screw = 100'000;
     save.loopData.hasShopUIOpened = save.isMissionActivate = save.machineUpgradable = true;
     save.currencyUnlockInfo = {true, true};
-    // For the claims after the last loop.
-    save.loopData.loopDiamond2 = 3;
-    save.missionSaveDatas = {{DailyMissionType::GetScrew, 30}};
+    // For the claims after the last loop: the cap's price, and a mission of screws done.
+    const auto [capPrice, screwMission] = FromConfiguration([](const ResourcesData& data) {
+        const SkinData& cap = **std::ranges::find(data.skinDatas, "cap", &SkinData::skinName);
+        const auto& missions = data.dailyMissionObject.missionDatas;
+        return std::pair{
+            dynamic_cast<const SkinUnlockRequireInfo_LoopDiamond&>(*cap.skinUnlockRequireInfo.data).requireAmount,
+            *std::ranges::find(missions, DailyMissionType::GetScrew, &DailyMissionData::dailyMissionType)};
+    });
+    ASSERT_EQ(screwMission.dailyMissisonRewardType, RewardType::LoopDiamond);
+    save.loopData.loopDiamond2 = capPrice;
+    save.missionSaveDatas = {{DailyMissionType::GetScrew, screwMission.targetNumbers}};
     save.priceOffStatus.Add("human.3", {options.now, 0.5f, 36000});
     StartFromSave();
     // The map grows by a planet, and pools keep what they have made.
@@ -481,7 +491,7 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     click("missionButton");
     click(fmt::format("missionContent{}/getButton", static_cast<int>(DailyMissionType::GetScrew)));
     EXPECT_TRUE(Saved().missionSaveDatas.front().isGetReward);
-    EXPECT_EQ(Stat().loopDiamond, 2);
+    EXPECT_EQ(Stat().loopDiamond, screwMission.getNumbers);
     click("missionCloseButton");
 
     click("rankingUIOpenButton");

@@ -96,16 +96,24 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     OpenShop();
     const int diamonds = Stat().loopDiamond;
 
+    // The bundles of the level-keyed slots, and the humans of that level that each grants.
+    const Product& three = *Stat().stickMan3_ProductList.ValueOr(8, nullptr);
+    const Product& two = *Stat().stickMan2_ProductList.ValueOr(8, nullptr);
+    const Product& four = *Stat().stickMan4_ProductList.ValueOr(8, nullptr);
+    const Product& noAds = *Stat().removeAds_ProductList.ValueOr(8, nullptr);
+    int humans = 0;
+
     Buy("purchaseButton0");
-    EXPECT_EQ(Count(8), 3);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(three));
     Buy("purchaseButton1");
-    EXPECT_EQ(Count(8), 5);
-    EXPECT_EQ(Stat().loopDiamond, diamonds + 2);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(two));
+    EXPECT_EQ(Stat().loopDiamond, diamonds + AmountIn<PurchaseRewardItem_LoopDiamond>(two));
     // The best humans who still merge come with the pack of four.
     Buy("purchaseButton2");
-    EXPECT_EQ(Count(8), 9);
-    EXPECT_EQ(Count(Stat().currentMaxHumanLevelMergeable), 2);
-    EXPECT_EQ(Stat().loopDiamond, diamonds + 7);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(four));
+    EXPECT_EQ(Count(Stat().currentMaxHumanLevelMergeable), AmountIn<PurchaseRewardItem_MaxLevelPlus1Human>(four));
+    EXPECT_EQ(Stat().loopDiamond, diamonds + AmountIn<PurchaseRewardItem_LoopDiamond>(two) +
+                                      AmountIn<PurchaseRewardItem_LoopDiamond>(four));
 
     const Product& boost = *Stat().hyperBoost_Product;
     Buy("purchaseButton3");
@@ -119,22 +127,23 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     Buy("noAdsPurchaseButton");
     EXPECT_TRUE(Saved().removeAds);
     EXPECT_FALSE(IsActive("noAdsUI"));
-    EXPECT_EQ(Count(8), 11);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(noAds));
 
-    // The first skin slot sells the first locked skin of the bundles, with two humans.
+    // The first skin slot sells the first locked skin of the bundles, with humans.
     ASSERT_FALSE(Saved().skinUnlockInfos["chefHat"]);
+    const Product& skin = *Stat().skin_ProductList.at(0).ValueOr(8, nullptr);
     Drag("270,200", "270,800");
     Wait(0.5);
     Buy("purchaseButton4");
     EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
-    EXPECT_EQ(Count(8), 13);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(skin));
 
     // Each grant is saved as it is made.
     Kill();
     Play();
     EXPECT_TRUE(Saved().removeAds);
     EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
-    EXPECT_EQ(Count(8), 13);
+    EXPECT_EQ(Count(8), humans);
 }
 
 TEST_F(ShopTest, AnUnknownProductGrantsAndAnnouncesNothing) {

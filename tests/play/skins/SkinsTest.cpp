@@ -174,11 +174,14 @@ TEST_F(SkinsTest, AChoiceTakingOffAndAnAdCountOutliveARestart) {
     EXPECT_THAT(WornByAll("head"), Each("topHat"));
     EXPECT_THAT(WornByAll("back"), Each(""));
     OpenTab();
-    EXPECT_EQ(ButtonOf("jetpack").requireAdsCountText->GetText(), "2");
+    const int ads =
+        dynamic_cast<const SkinUnlockRequireInfo_Ads&>(RequirementOf(Resources(), "jetpack")).requireAdsCount;
+    EXPECT_EQ(ButtonOf("jetpack").requireAdsCountText->GetText(), std::to_string(ads - 1));
 }
 
 TEST_F(SkinsTest, AKillAtAnyWriteOfAnUnlockKeepsThePriceAndTheSkinTogether) {
-    save.loopData.loopDiamond2 = 5;
+    const int price = DiamondsFor("cap");
+    save.loopData.loopDiamond2 = price + 2;
     save.rewardAdsCounter.Add("partyHat", 1);
     StartFromSave();
     std::vector<SaveData> writes;
@@ -195,7 +198,7 @@ TEST_F(SkinsTest, AKillAtAnyWriteOfAnUnlockKeepsThePriceAndTheSkinTogether) {
 
     ASSERT_FALSE(writes.empty());
     for (SaveData& written : writes) {
-        EXPECT_EQ(written.skinUnlockInfos["cap"], written.loopData.loopDiamond2 == 5 - 3);
+        EXPECT_EQ(written.skinUnlockInfos["cap"], written.loopData.loopDiamond2 == 2);
         EXPECT_EQ(written.skinUnlockInfos["partyHat"], written.rewardAdsCounter["partyHat"] == 0);
     }
 }
@@ -227,7 +230,7 @@ TEST_F(SkinsTest, ASkinIsDrawnWithTheWorldOnASeatAndOverItOnTheTray) {
 }
 
 TEST_F(SkinsTest, ALockedSkinIsUsableOnceItsPriceCanBePaid) {
-    save.loopData.loopDiamond2 = 2;
+    save.loopData.loopDiamond2 = DiamondsFor("cap") - 1;
     StartFromSave();
     OpenTab();
     EXPECT_FALSE(Ui("skinButton_cap")->interactable);
