@@ -70,7 +70,7 @@ UISystem::~UISystem() {
 }
 
 // They hear the bus in this order, and are stepped in the opposite one.
-void UISystem::AddSubManagers() {
+void UISystem::SetupSubManagers() {
     // Action buttons
     AddSubManager<HumanAddButtonsManager>();
     AddSubManager<BatteryIncomeUpButtonManager>();
@@ -118,7 +118,7 @@ void UISystem::AddSubManagers() {
 
 void UISystem::SetupGameStat() {
     DropSubManagers();
-    AddSubManagers();
+    SetupSubManagers();
     for (AUISystemSubManager* manager : SubManagersOf<AUISystemSubManager>()) {
         manager->allCanvases = &allCanvases;
         manager->mainGameCanvasItems = &mainGameCanvas;
@@ -166,10 +166,14 @@ void UISystem::OnUpdate(float deltaTime) {
 }
 
 void UISystem::DropSubManagers() {
+    ResetButtonListeners();
+    AGameSystemAndManagers::DropSubManagers();
+}
+
+void UISystem::ResetButtonListeners() {
     buttonEventListener.gameEvent = nullptr;
     connections.clear();
     subManagersUseButtons.clear();
-    AGameSystemAndManagers::DropSubManagers();
 }
 
 void UISystem::ButtonForceInteractive(const std::vector<std::string>& targetButtonNames, ForceMode forceMode) {

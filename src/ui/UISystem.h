@@ -44,7 +44,9 @@ public:
     void DropSubManagers() override;
 
 private:
-    void AddSubManagers();
+    void SetupSubManagers();
+    /// Takes the hub's own listeners off the buttons; each manager's go with it.
+    void ResetButtonListeners();
 
     /// The mode stays until the button is forced again, also into the next run.
     void ButtonForceInteractive(const std::vector<std::string>& targetButtonNames, ForceMode forceMode);

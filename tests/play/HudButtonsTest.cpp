@@ -5,6 +5,9 @@
 #include "engine/widgets/Text.h"
 #include "framework/runtime/Listeners.h"
 #include "game/components/HumanComponents.h"
+#include "game/data/PurchaseRewardItems.h"
+#include "game/data/ResourcesData.h"
+#include "game/data/ShopData.h"
 #include "services/AdMediationManager.h"
 #include "support/WorkshopTest.h"
 #include "ui/AllCanvases.h"
@@ -124,6 +127,36 @@ TEST_F(HudButtonsTest, TheBoostAppearsWithTheFirstWorkerAndCountsDown) {
     Stat().boostTimeCount = 5.996f;
     game->Step();
     EXPECT_THAT(Items().boostButton->boostTimeCountText->GetText(), testing::MatchesRegex("05:9[79]"));
+}
+
+TEST_F(HudButtonsTest, TheBoostCountdownStaysOnItsButtonHoweverLongTheBoost) {
+    save.existHumanInfos = {{0, FIRST_GENERATOR}};
+    StartWithAdsReady();
+    // An ad's boost, and every bundle's.
+    std::vector<float> lengths{Stat().boostPeriod};
+    for (const auto& bundle : Resources().purchaseSetting.purchaseItems.elementList) {
+        for (const PurchasingData& item : bundle.value.datas) {
+            const auto* boost = dynamic_cast<const PurchaseRewardItem_HyperBoost*>(item.purchaseRewardItemDatas.get());
+            if (boost) lengths.push_back(static_cast<float>(boost->getAmount));
+        }
+    }
+    ASSERT_GT(lengths.size(), 1u);
+    WatchAdsAtOnce();
+    Tap("boostButton");
+    ASSERT_TRUE(Stat().isBoosting);
+
+    const Text& countdown = *Items().boostButton->boostTimeCountText;
+    const Widget& face = *Items().boostButton->button->Object().Get<Widget>();
+    for (const float length : lengths) {
+        Stat().boostTimeCount = length;
+        game->Step();
+        ASSERT_TRUE(countdown.Object().IsActive());
+        const Vector3 at = countdown.Object().transform.LocalPosition();
+        const Rect& text = countdown.Layout().bounds;
+        const Rect button = face.LocalRect();
+        EXPECT_GE(at.x + text.min.x, button.min.x) << countdown.GetText();
+        EXPECT_LE(at.x + text.max.x, button.max.x) << countdown.GetText();
+    }
 }
 
 TEST_F(HudButtonsTest, AForcedModeHoldsOverWhateverRenewsTheButtons) {

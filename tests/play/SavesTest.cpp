@@ -4,6 +4,7 @@
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/data/UnlockRequireInfos.h"
+#include "game/state/HumanWorth.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/UnlockRequireObject.h"
 #include "support/WorkshopTest.h"
@@ -31,19 +32,22 @@ std::int64_t WorthOfHumans(const SaveData& save) {
 
 class SavesTest : public WorkshopTest {
 protected:
-    /// What an end of the process would find after each write of the large record while the game starts. The writes
-    /// are made to fail, so that the log tells of each.
-    std::vector<std::int64_t> WorthAtEachWriteOfAStart() {
+    /// Starts on the prepared records, and hears of each write of the large record from the first.
+    void StartHearingWrites(const std::function<void()>& written) {
         WriteSave();
-        std::filesystem::create_directories(dataFolder.path / "preferences.json.tmp" / "obstacle");
+        game.emplace(options);
+        const Connection listening = Engine::Current().preferences.onFlushed.Connect(written);
+        Wait(0.1);
+        if (IsActive(*consentButton)) Tap(*consentButton);
+        if (!WaitUntil(LoadedRun, 15)) throw std::runtime_error("The game has not loaded.");
+    }
+    /// What an end of the process would find after each write of the large record while the game starts.
+    std::vector<std::int64_t> WorthAtEachWriteOfAStart() {
         std::vector<std::int64_t> worths;
-        const Connection listening = Log::OnWritten().Connect([&](Log::Level level, std::string_view) {
-            if (level != Log::Level::Error) return;
-            worths.push_back(
-                WorthOfHumans(SaveDataFormatter::Deserialize(*Engine::Current().preferences.Get("GameSave"))));
+        StartHearingWrites([&] {
+            const auto written = nlohmann::json::parse(*ReadFile(dataFolder.path / "preferences.json"));
+            worths.push_back(WorthOfHumans(SaveDataFormatter::Deserialize(written.at("GameSave").get<std::string>())));
         });
-        Play();
-        EXPECT_THAT(std::exchange(log.errors, {}), Each(HasSubstr("preferences.json could not be written")));
         EXPECT_FALSE(worths.empty());
         return worths;
     }
@@ -263,12 +267,69 @@ TEST_F(LongSavesTest, AnEndlessCarriedWorthDoesNotHangTheLoad) {
     EXPECT_EQ(CountOf(Humans()), SaveLimits::HUMANS);
 }
 
+TEST_F(SavesTest, OffersThatRanOutEndInOneWriteHoweverManyTheRecordHolds) {
+    const auto writesOfAStart = [&](int offers) {
+        save.priceOffStatus = {};
+        for (int offer = 0; offer < offers; ++offer) {
+            save.priceOffStatus.Add(
+                fmt::format("offer{}", offer),
+                {.appearDateTimeBinary = options.now - 3'600'000, .priceOffRate = 0.5f, .endTime = 60});
+        }
+        int writes = 0;
+        StartHearingWrites([&writes] { ++writes; });
+        EXPECT_EQ(Saved().priceOffStatus.Count(), 0);
+        Kill();
+        return writes;
+    };
+    EXPECT_EQ(writesOfAStart(2000), writesOfAStart(1));
+}
+
+TEST_F(SavesTest, AnOfferThatEndsBeforeItStartsIsShownWithNoTimeLeft) {
+    save.loopData.hasShopUIOpened = true;
+    save.existHumanInfos = {{0}};
+    // Started an hour from now, by a clock that has since been put back.
+    save.priceOffStatus.Add("human.3",
+                            {.appearDateTimeBinary = options.now + 3'600'000, .priceOffRate = 0.5f, .endTime = -5});
+    StartFromSave();
+    Tap("shopUIActivateButton");
+    Wait(1);
+    EXPECT_TRUE(IsActive("shopUI"));
+    EXPECT_EQ(Saved().priceOffStatus.GetElement("human.3")->value.endTime, 0);
+}
+
+TEST_F(LongSavesTest, TheWorkshopHoldsNoMoreHumansThanAStartBringsBack) {
+    save.existHumanInfos.resize(MOST_HUMANS - 5, {0});
+    save.loopBonusHumansLevels = {1, 1, 1};
+    StartFromSave();
+    ASSERT_EQ(CountOf(Humans()), MOST_HUMANS - 2);
+
+    // A grant, an ad's reward and a merge, at the most that the workshop holds.
+    Stat().bonusHumanSpawnQueue.assign(5, Resources().stickManMergeAbleTypes[2]);
+    Bus().onBoughtPurchase("", false);
+    Bus().onSpawnHuman(nullptr, true, true);
+    Wait(2);
+    EXPECT_EQ(CountOf(Humans()), MOST_HUMANS);
+    Bus().onAutoMergeButtonPushed();
+    Wait(2);
+    const int merged = CountOf(Humans());
+    EXPECT_LT(merged, MOST_HUMANS);
+    Bus().onSpawnHuman(nullptr, true, true);
+    Wait(2);
+    const std::vector<HumanState> humans = HumanStates();
+    EXPECT_EQ(CountOf(humans), merged + 1);
+    EXPECT_EQ(Saved().existHumanInfos.size(), humans.size());
+    Kill();
+
+    Play();
+    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAreArray(humans));
+}
+
 TEST_F(SavesTest, DamagedFilesAreKeptAndTheirBackupsLoaded) {
     save.existHumanInfos = {{3}};
     StartFromSave();
     Quit();
     WriteFile("BasicSave", "\x96\x01");
-    WriteFile("preferences.json", R"({"GameSave": "{\"existHumanInfos\": 4}"})");
+    WriteFile("preferences.json", R"({"GameSave": "{\"existHumanInfos\": "})");
 
     Play();
     EXPECT_EQ(Stat().money, basicSave.money);
@@ -300,9 +361,15 @@ TEST_F(SavesTest, PlayGoesOnWhenTheBasicRecordCannotBeWritten) {
     EXPECT_EQ(earn(30), 1002);
     EXPECT_THAT(log.errors, testing::IsEmpty());
 
-    std::filesystem::create_directories(dataFolder.path / "BasicSave.tmp" / "obstacle");
+    Engine::Current().files.SetRoom(0);
+    EXPECT_EQ(earn(30), 1002);
     EXPECT_EQ(earn(30), 1002);
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("セーブが正常に完了しませんでした:")));
+
+    // What waited is written once there is room.
+    Engine::Current().files.SetRoom(std::nullopt);
+    Wait(FileStore::RETRY_PERIOD + 0.1);
+    EXPECT_EQ(earn(30), 1005);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "boot/save/SaveRepair.h"
 
+#include <cmath>
 #include <numeric>
+#include <set>
 
 #include "boot/save/DailyRenewal.h"
 
@@ -80,11 +82,26 @@ void RepairDailyData(SaveData& save, const ResourcesData& data) {
     Limit(save.serialLoginDays, 1, LOGIN_REWARD_DAYS);
     MatchEntries(save.isGetDailyReward, Numbers(1, LOGIN_REWARD_DAYS));
 
+    // A day has one mission of a kind, and only the first of a kind is ever counted.
+    std::vector<DailyMissionType> kinds;
     std::erase_if(save.missionSaveDatas, [&](const MissionSaveData& mission) {
         const auto& known = data.dailyMissionObject.missionDatas;
-        return std::ranges::count(known, mission.dailyMissionType, &DailyMissionData::dailyMissionType) == 0;
+        if (std::ranges::count(known, mission.dailyMissionType, &DailyMissionData::dailyMissionType) == 0) return true;
+        if (Contains(kinds, mission.dailyMissionType)) return true;
+        kinds.push_back(mission.dailyMissionType);
+        return false;
     });
     for (MissionSaveData& mission : save.missionSaveDatas) LimitCounts(mission.currentNumbers);
+}
+
+/// An offer runs for no less than nothing and is no more than the whole price off; one of each tag counts.
+void RepairOffers(SaveData& save) {
+    std::set<std::string> tags;
+    std::erase_if(save.priceOffStatus.elementList, [&](const auto& offer) { return !tags.insert(offer.key).second; });
+    for (auto& [tag, offer] : save.priceOffStatus.elementList) {
+        Limit(offer.endTime, 0, SaveLimits::COUNT);
+        offer.priceOffRate = std::isfinite(offer.priceOffRate) ? std::clamp(offer.priceOffRate, 0.0f, 1.0f) : 0;
+    }
 }
 
 void RepairSkins(SaveData& save, const ResourcesData& data) {
@@ -123,6 +140,7 @@ void RepairSaveData(SaveData& save, const ResourcesData& data, int planetsAhead)
     RepairUpgrades(save, data);
     for (auto& [name, station] : save.largeMachineSaveData.elementList) RepairStation(station.data.get());
     RepairDailyData(save, data);
+    RepairOffers(save);
     RepairSkins(save, data);
     RepairPlanetRewards(save, data, planetsAhead);
 }

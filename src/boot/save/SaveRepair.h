@@ -4,6 +4,7 @@
 #include "game/data/ResourcesData.h"
 #include "game/save/BasicSaveData.h"
 #include "game/save/SaveData.h"
+#include "game/state/HumanWorth.h"
 
 // A record may be older than the configuration, or hold any number at all. These bring it within what the game can
 // run, before anything is read from it.
@@ -11,7 +12,7 @@ namespace stickworks {
 
 /// More than play ever reaches, and few enough to load: each costs time at every start.
 struct SaveLimits {
-    static constexpr int HUMANS = 3000;
+    static constexpr int HUMANS = MOST_HUMANS;
     static constexpr int LOOPS = 2000;
     static constexpr int UPGRADE_LEVEL = 100'000;
     /// Of whatever goes up by one at a time.

@@ -100,6 +100,8 @@ std::vector<ExistHumanInfo> SavedHumans::ListHumans() const {
     for (const MergeAbleCharacterType* type : masterSystem.gameStat.bonusHumanSpawnQueue) {
         humans.push_back({IndexOf(Resources().stickManTypes, type)});
     }
+    // Those past the most that a workshop holds will not come down.
+    if (CountOf(humans) > MOST_HUMANS) humans.resize(MOST_HUMANS);
     return humans;
 }
 

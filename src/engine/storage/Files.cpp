@@ -15,8 +15,9 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+// A temporary name is never followed to somewhere else, nor waits for a reader.
 std::error_code WriteNewFile(const fs::path& file, std::string_view bytes, Outlast outlast) {
-    const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
     if (!descriptor) return LastError();
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor.number, bytes.data(), bytes.size());
@@ -35,6 +36,16 @@ std::error_code MoveInto(const fs::path& from, const fs::path& to) {
     return swapped || std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
 }
 
+/// Something of that name is in the way that this process cannot write: a folder, a link, a pipe or a locked file.
+bool IsNameTaken(std::error_code error) {
+    using enum std::errc;
+    for (const std::errc taken : {is_a_directory, too_many_symbolic_link_levels, permission_denied,
+                                  operation_not_permitted, no_such_device_or_address, text_file_busy}) {
+        if (error == taken) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -47,12 +58,26 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 std::error_code ReplaceFile(const fs::path& file, std::string_view bytes, Outlast outlast) {
-    const fs::path temporary = fs::path(file) += ".tmp";
-    std::error_code error = WriteNewFile(temporary, bytes, outlast);
-    if (!error) error = MoveInto(temporary, file);
-    // By now it holds the old bytes, or those that could not be put in place.
-    std::remove(temporary.c_str());
+    std::error_code error;
+    for (int attempt = 0; attempt < TEMPORARY_NAMES; ++attempt) {
+        fs::path temporary = fs::path(file) += ".tmp";
+        if (attempt > 0) temporary += std::to_string(attempt);
+        error = WriteNewFile(temporary, bytes, outlast);
+        // Left alone: it is not ours.
+        if (IsNameTaken(error)) continue;
+        if (!error) error = MoveInto(temporary, file);
+        // By now it holds the old bytes, or those that could not be put in place.
+        std::remove(temporary.c_str());
+        return error;
+    }
     return error;
+}
+
+std::uint64_t Digest(std::string_view bytes) {
+    // FNV-1a.
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    return digest;
 }
 
 std::error_code SyncToDisk(const fs::path& path) {

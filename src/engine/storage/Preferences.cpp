@@ -43,13 +43,24 @@ bool Preferences::Read(const std::string& key, const FileStore::Reader& reader) 
     return restored;
 }
 
-void Preferences::Flush() {
+std::optional<std::string> Preferences::Backup(const std::string& key) const {
+    try {
+        const auto backup = files.ReadBackup(FILE_NAME);
+        return backup ? std::optional(Parse(*backup).at(key)) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool Preferences::Flush() {
     std::string text = nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const bool wasFailing = files.IsFailing(FILE_NAME);
     if (const std::error_code error = files.Write(FILE_NAME, std::move(text))) {
-        Log::Error("[Preferences] {} could not be written: {}", FILE_NAME, error.message());
-        return;
+        if (!wasFailing) Log::Error("[Preferences] {} could not be written: {}", FILE_NAME, error.message());
+        return false;
     }
     onFlushed();
+    return true;
 }
 
 }  // namespace stickworks

@@ -19,9 +19,12 @@ public:
     /// For a value that is a record of its own. If the reader refuses it, the file counts as damaged and the reader
     /// is offered the backup's value; the other keys stay as they are. False when the caller has to start afresh.
     bool Read(const std::string& key, const FileStore::Reader& reader);
+    /// The key's value in the backup of the file, if that can be read and has one.
+    std::optional<std::string> Backup(const std::string& key) const;
     void Set(const std::string& key, std::string value) { values[key] = std::move(value); }
-    /// Writes all keys. A failure is logged, and the values wait for the next flush.
-    void Flush();
+    /// Writes all keys, and answers whether they are in place. The first failure of a row is logged, and the store
+    /// tries again until the values are written.
+    bool Flush();
 
     Event<> onFlushed;
 

@@ -36,8 +36,8 @@ struct PowerGeneratorComponent : Component<PowerGeneratorComponent> {
 
     /// Who sits on each seat; null where it is free.
     std::vector<WorkerComponent*> workers;
-    /// One more than the index of the last seat that is taken. It keeps its value when the last human leaves, so that
-    /// the machine's behaviour goes on and can let it settle.
+    /// How many seats are taken. It keeps its value when the last human leaves, so that the machine's behaviour goes
+    /// on and can let it settle.
     int currentWorkHumanNum = 0;
     float energyCreateCounter = 0;
     float currentWholeWorkSpeed = 0;

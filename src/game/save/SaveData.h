@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "game/data/DailyData.h"
+#include "game/save/BasicSaveData.h"
 #include "game/save/LargeMachineSaveData.h"
 #include "game/state/Enumerations.h"
 #include "game/state/UpgradeStatus.h"
@@ -117,6 +119,11 @@ struct SaveData {
     /// The screws that the next planet starts with, written with the activation of the loop and paid at its reset,
     /// so that a process that ends in between is charged once. -1 when no loop is on its way.
     int loopScrew = -1;
+    /// The small record as it stood when this one was last written, and the digest of the small record's file then.
+    /// The small one is written after this one, so the copy stands in for a small record that is lost, or that is
+    /// still the one from before: the two are then put back in step.
+    std::optional<BasicSaveData> basicSaveCopy;
+    std::optional<std::uint64_t> basicSaveBefore;
 };
 
 }  // namespace stickworks

@@ -49,6 +49,23 @@ void Fields(Is<SaveData> auto& record, auto&& visit) {
     FIELD(isTopped);
     FIELD(machineUpgradable);
     FIELD(loopScrew);
+    FIELD(basicSaveCopy);
+    FIELD(basicSaveBefore);
+}
+
+void Fields(Is<BasicSaveData> auto& record, auto&& visit) {
+    FIELD(money);
+    FIELD(playTime);
+    FIELD(offlineStartTime);
+    FIELD(screw);
+    FIELD(lifeTimeMoney);
+    FIELD(rankingDatas);
+}
+
+void Fields(Is<RankingData> auto& record, auto&& visit) {
+    FIELD(name);
+    FIELD(money);
+    FIELD(isPlayer);
 }
 
 void Fields(Is<ExistHumanInfo> auto& record, auto&& visit) {
@@ -153,10 +170,15 @@ template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
 template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
+template <class T>
 nlohmann::ordered_json Write(const T& value) {
     nlohmann::ordered_json json;
     if constexpr (Plain<T>) {
         json = value;
+    } else if constexpr (Optional<T>) {
+        if (value) json = Write(*value);
     } else if constexpr (List<T>) {
         json = nlohmann::ordered_json::array();
         for (const auto& item : value) json.push_back(Write(item));
@@ -173,7 +195,13 @@ nlohmann::ordered_json Write(const T& value) {
         Fields(value, [&](const char*, const auto&) { ++count; });
         nlohmann::ordered_json::object_t members;
         members.reserve(count);
-        Fields(value, [&](const char* name, const auto& field) { members.emplace_back(name, Write(field)); });
+        Fields(value, [&]<class Field>(const char* name, const Field& field) {
+            // One that is empty is left out, as the records from before it were.
+            if constexpr (Optional<Field>) {
+                if (!field) return;
+            }
+            members.emplace_back(name, Write(field));
+        });
         json = std::move(members);
     }
     return json;
@@ -192,35 +220,94 @@ bool CanHold(const nlohmann::json& json) {
         return json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max();
     } else if constexpr (std::same_as<T, std::string>) {
         return json.is_string();
+    } else if constexpr (Optional<T>) {
+        return CanHold<typename T::value_type>(json);
     } else {
         return List<T> ? json.is_array() : json.is_object();
     }
 }
 
 template <class T>
-void Read(const nlohmann::json& json, const char* name, T& value) {
-    if (!CanHold<T>(json)) throw std::runtime_error(fmt::format("\"{}\" cannot hold the saved value.", name));
+concept Keyed = requires(T element) {
+    element.key;
+};
+
+/// What a member that is missing is, and may stand for more in the backup.
+template <class T>
+concept Listing = List<T> || requires(T dictionary) {
+    dictionary.elementList;
+};
+
+// Each Read leaves the value as it was, and answers false, when the stored value cannot be read into it; the members
+// and items of what can be read are read as far as they go.
+
+template <class T>
+bool Read(const nlohmann::json& json, const std::string& path, SaveDataFormatter::Damage& damage, T& value);
+
+template <class T>
+bool ReadMembers(const nlohmann::json& json, const std::string& path, SaveDataFormatter::Damage& damage, T& value) {
+    Fields(value, [&]<class Field>(const char* name, Field& field) {
+        const auto member = json.find(name);
+        if (member == json.end()) return;
+        const std::string memberPath = path + "/" + name;
+        if (member->is_null()) {
+            if constexpr (Listing<Field>) damage.nullLists.push_back(memberPath);
+        } else if (!Read(*member, memberPath, damage, field)) {
+            damage.unreadable.push_back(memberPath);
+        }
+    });
+    return true;
+}
+
+template <class T>
+bool Read(const nlohmann::json& json, const std::string& path, SaveDataFormatter::Damage& damage, T& value) {
+    if (!CanHold<T>(json)) return false;
     if constexpr (Plain<T>) {
         value = json.get<T>();
+    } else if constexpr (Optional<T>) {
+        typename T::value_type inner{};
+        if (!Read(json, path, damage, inner)) return false;
+        value = std::move(inner);
     } else if constexpr (List<T>) {
-        for (const nlohmann::json& stored : json) {
+        // An item that cannot be read is left out, as if it had never been written.
+        T items;
+        items.reserve(json.size());
+        for (std::size_t index = 0; index < json.size(); ++index) {
             typename T::value_type item{};
-            Read(stored, name, item);
-            value.push_back(std::move(item));
+            const std::string itemPath = fmt::format("{}/{}", path, index);
+            if (Read(json[index], itemPath, damage, item)) {
+                items.push_back(std::move(item));
+            } else {
+                damage.unreadable.push_back(itemPath);
+            }
         }
+        value = std::move(items);
     } else if constexpr (std::same_as<T, StationRecord>) {
-        ForEachStationClass([&]<class Record>(const char* className, Record record) {
-            if (json.at(CLASS_MEMBER) != className) return;
-            Read(json, className, record);
+        const auto className = json.find(CLASS_MEMBER);
+        if (className == json.end() || !className->is_string()) return false;
+        ForEachStationClass([&]<class Record>(const char* name, Record record) {
+            if (*className != name) return;
+            ReadMembers(json, path, damage, record);
             value = std::make_shared<Record>(std::move(record));
         });
-        if (!value) throw std::runtime_error("A station's record is of no known class.");
+        return value != nullptr;
+    } else if constexpr (std::same_as<T, LargeMachineSaveData>) {
+        // A station without its record is no station: it is made afresh.
+        const auto data = json.find("data");
+        return data != json.end() && Read(*data, path + "/data", damage, value.data);
+    } else if constexpr (Keyed<T>) {
+        // A dictionary's element is whole, or left out.
+        T element;
+        const auto key = json.find("key");
+        const auto stored = json.find("value");
+        if (key == json.end() || stored == json.end()) return false;
+        if (!Read(*key, path + "/key", damage, element.key)) return false;
+        if (!Read(*stored, path + "/value", damage, element.value)) return false;
+        value = std::move(element);
     } else {
-        Fields(value, [&](const char* fieldName, auto& field) {
-            const auto member = json.find(fieldName);
-            if (member != json.end() && !member->is_null()) Read(*member, fieldName, field);
-        });
+        return ReadMembers(json, path, damage, value);
     }
+    return true;
 }
 
 }  // namespace
@@ -229,9 +316,13 @@ std::string SaveDataFormatter::Serialize(const SaveData& record) {
     return Write(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-SaveData SaveDataFormatter::Deserialize(std::string_view text) {
+SaveData SaveDataFormatter::Deserialize(std::string_view text, Damage* damage) {
+    const nlohmann::json json = nlohmann::json::parse(text);
+    if (!json.is_object()) throw std::runtime_error("The record is no JSON object.");
     SaveData record;
-    Read(nlohmann::json::parse(text), "SaveData", record);
+    Damage found;
+    ReadMembers(json, "", found, record);
+    if (damage) *damage = std::move(found);
     return record;
 }
 

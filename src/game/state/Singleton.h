@@ -25,7 +25,8 @@ public:
 
     /// Loads both records, at the first call only. One that is missing, or damaged along with its backup, is fresh.
     void Init();
-    /// Each rewrites one whole record at once. A write that fails is logged, and the game goes on.
+    /// Each rewrites one whole record, the large one at once and the small one at the end of the frame. A write that
+    /// fails is logged, and the game goes on; the small record waits while the large one cannot be written.
     void Save();
     void BasicSave();
     /// Counts the time away from now on, and saves that. Answers the seconds since it was last called, in this process
@@ -34,7 +35,9 @@ public:
 
 private:
     void LoadSave();
-    void LoadBasicSave();
+    /// False when there is none to be read.
+    bool LoadBasicSave();
+    void PutRecordsInStep(bool basicFound);
 
     bool loaded = false;
 };

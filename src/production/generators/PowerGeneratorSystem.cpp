@@ -61,9 +61,9 @@ void PowerGeneratorSystem::SetupPowerGeneratorComponent(Entity& entity) {
 void PowerGeneratorSystem::RenewGeneratorWorkHumanCount() {
     entityManager->Foreach<PowerGeneratorComponentGroup>([](auto& group) {
         PowerGeneratorComponent& generator = *group.data1;
-        for (int seat = 0; seat < CountOf(generator.workers); ++seat) {
-            if (generator.workers[seat]) generator.currentWorkHumanNum = seat + 1;
-        }
+        const int seated =
+            CountOf(generator.workers) - static_cast<int>(std::ranges::count(generator.workers, nullptr));
+        if (seated > 0) generator.currentWorkHumanNum = seated;
     });
 }
 

@@ -212,10 +212,10 @@ void RocketStationSystem::RocketAnimationActivate(RocketStationComponent& statio
     const bool isWatched = gameStat->currentArea == largeMachine.putArea && gameStat->currentState == GameState::Main;
     if (!gameStat->playable || !isWatched || station.currentRocket->state != RocketState::WaitCharge) return;
 
-    // Marked at once: another charge may arrive before the routine's first step, and would raise the level again.
+    // Marked at once: another charge may arrive before the routine's first step, and would start it again.
     station.currentRocket->state = RocketState::Firing;
     std::erase(station.setArea->preparedActions, std::exchange(station.preparedAction, {}));
-    StartTween(RocketAnimationIE(&station, RocketLevelUpgrade(largeMachine)));
+    StartTween(RocketAnimationIE(&station));
 }
 
 bool RocketStationSystem::RocketLevelUpgrade(LargeMachineComponent& largeMachine) {
@@ -225,15 +225,15 @@ bool RocketStationSystem::RocketLevelUpgrade(LargeMachineComponent& largeMachine
     const UnlockRequireObject* unlockInfo = largeMachine.unlockInfosOnMachineLevelUp[next];
     if (!unlockInfo) return false;
 
-    // The area is saved a frame before the station, so after a kill in between it may already be at its last level.
+    // A save may hold the area at its last level already.
     AreaInfo& area = *gameStat->gameEnvironment->GetAreaInfo(unlockInfo->nextMoveableArea);
     area.currentLevel = std::min(area.currentLevel + 1, CountOf(area.areaLevelInfos) - 1);
     gameEvent->onLargeMachineUpgraded(largeMachine, next);
     return true;
 }
 
-Routine RocketStationSystem::RocketAnimationIE(RocketStationComponent* station, bool isMoveNewLevel) {
-    BeginLaunch(*station);
+Routine RocketStationSystem::RocketAnimationIE(RocketStationComponent* station) {
+    const bool isMoveNewLevel = BeginLaunch(*station);
     co_await FireRocketIE(station, Resources().flightPrepareTime, FLIGHT_TIME);
     gameEvent->onFiredRocketDespawned(*station);
     co_await TweenSystem::WaitTime(EMPTY_PAD_TIME);
@@ -241,7 +241,7 @@ Routine RocketStationSystem::RocketAnimationIE(RocketStationComponent* station, 
     EndLaunch(*station);
 }
 
-void RocketStationSystem::BeginLaunch(RocketStationComponent& station) {
+bool RocketStationSystem::BeginLaunch(RocketStationComponent& station) {
     LargeMachineComponent& largeMachine = MachineOf(station);
     RocketComponent& rocket = *station.currentRocket;
     gameEvent->onPlayableChange(false);
@@ -255,9 +255,12 @@ void RocketStationSystem::BeginLaunch(RocketStationComponent& station) {
     if (gameStat->selectedHumanInfo.worker) gameEvent->onWorkerHoldEnd({});
     gameEvent->onAllWorkerInCurrentAreaAction(largeMachine, foot + Resources().humanLookPointOffset, true);
 
+    // The area's level and the station are saved in one frame: a kill keeps the launch whole, or has it start again.
+    const bool isMoveNewLevel = RocketLevelUpgrade(largeMachine);
     CountFire(largeMachine, rocket.rocketType->typeName);
     Save(largeMachine);
     gameEvent->onFireRocket(station, rocket);
+    return isMoveNewLevel;
 }
 
 Routine RocketStationSystem::FireRocketIE(RocketStationComponent* station, float flightPrepareTime, float flightTime) {

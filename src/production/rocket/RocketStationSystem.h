@@ -32,8 +32,9 @@ private:
     /// True when the new level also opens a level of an area.
     bool RocketLevelUpgrade(LargeMachineComponent& largeMachine);
 
-    Routine RocketAnimationIE(RocketStationComponent* station, bool isMoveNewLevel);
-    void BeginLaunch(RocketStationComponent& station);
+    Routine RocketAnimationIE(RocketStationComponent* station);
+    /// Whether an area level opened.
+    bool BeginLaunch(RocketStationComponent& station);
     Routine FireRocketIE(RocketStationComponent* station, float flightPrepareTime, float flightTime);
     Routine SetNextRocketIE(RocketStationComponent* station, bool isMoveNewLevel);
     void EndLaunch(RocketStationComponent& station);

@@ -81,6 +81,8 @@ GameLoopInfo LoopCinematic::TakeOverHumans() {
     system.entityManager->Foreach<HumanComponentGroup>([&](auto& human) {
         WorkerComponent& worker = *human.data1;
         travellers.push_back({.worker = &worker, .isJump = !std::exchange(worker.targetPowerGenerator, nullptr)});
+        // One of a kind that has no level is neither summed nor carried over.
+        if (LevelOf(worker) < 0) return;
         if (IsAboveLimit(worker)) {
             Saved().loopBonusHumansLevels.push_back(LevelOf(worker));
         } else {

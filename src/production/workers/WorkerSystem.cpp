@@ -8,6 +8,7 @@
 #include "game/components/MachineComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
+#include "game/state/HumanWorth.h"
 #include "game/state/Singleton.h"
 #include "game/systems/GameFunction.h"
 #include "game/world/GameEnvironment.h"
@@ -45,13 +46,26 @@ void WorkerSystem::OnUpdate(float deltaTime) {
 
 WorkerComponent& WorkerSystem::SpawnHuman(const Template* template_, bool isInitial, bool fallOnMergeArea) {
     if (!template_) template_ = Resources().humanDefaultTemplates;
+    if (fallOnMergeArea && IsFull()) return Unmade(template_);
     WorkerComponent& worker = Spawn(template_, fallOnMergeArea ? FallStart() : Vector3(), fallOnMergeArea);
     if (isInitial) worker.stamina = INITIAL_STAMINA;
     return worker;
 }
 
 void WorkerSystem::OnSpawnHumanAtPoint(const Template* template_, Vector3 position) {
-    Spawn(template_, position, true);
+    if (!IsFull()) Spawn(template_, position, true);
+}
+
+bool WorkerSystem::IsFull() const {
+    const int onField = entityManager->Count<HumanComponentGroup>(
+        [](const HumanComponentGroup& human) { return human.entity->sceneObject.IsActiveSelf(); });
+    return onField + CountOf(gameStat->bonusHumanSpawnQueue) >= MOST_HUMANS;
+}
+
+WorkerComponent& WorkerSystem::Unmade(const Template* template_) {
+    Entity& entity = gameFunction->onSpawnEntityFromPool(template_);
+    entity.sceneObject.SetActive(false);
+    return *entity.GetComponent<WorkerComponent>();
 }
 
 void WorkerSystem::SpawnHumansOnQueue() {

@@ -22,7 +22,9 @@ public:
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
 
-    /// Without a template, one of the first level. One who does not fall stands at the origin, for the caller to place.
+    /// Without a template, one of the first level. One who does not fall stands at the origin, for the caller to place:
+    /// he takes the place of others, as in a merge. One who falls is a new human, and is not made when the workshop
+    /// holds the most humans that it can: the caller is then given one who is back in the pool at once.
     WorkerComponent& SpawnHuman(const Template* template_, bool isInitial, bool fallOnMergeArea);
 
     /// Glides him into the generator's first free seat.
@@ -45,6 +47,9 @@ private:
 
     // Spawning and landing
     WorkerComponent& Spawn(const Template* template_, const Vector3& position, bool isFall);
+    /// Those on the field and those that a reward still owes are as many as the workshop holds.
+    bool IsFull() const;
+    WorkerComponent& Unmade(const Template* template_);
     Vector3 FallStart() const;
     void ResetStateFromPoolingHuman(WorkerComponent& newHuman, bool isFall);
     void SetupWorkerComponent(Entity& entity);

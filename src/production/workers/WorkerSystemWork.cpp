@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -103,13 +104,20 @@ void WorkerSystem::Drive(WorkerComponent& worker, PowerGeneratorComponent& gener
 
 void WorkerSystem::WorkersInCurrentArea_Clap(LargeMachineComponent& targetLargeMachine, Vector3 rotateTowardsPoint,
                                              bool activate) {
+    const std::vector<EntityComponent*>& machines = targetLargeMachine.putArea->machines;
     std::vector<WorkerComponent*> workers;
-    if (const SelectedHumanInfo& selected = gameStat->selectedHumanInfo; selected.workingGeneratorWhenSelected) {
+    // A human taken from one of the station's own machines goes back to cheer with the others; one from elsewhere
+    // stays in the player's hand.
+    const SelectedHumanInfo& selected = gameStat->selectedHumanInfo;
+    const auto isLeftSeat = [&](const EntityComponent* machine) {
+        return machine->GetComponent<PowerGeneratorComponent>() == selected.workingGeneratorWhenSelected;
+    };
+    if (selected.workingGeneratorWhenSelected && std::ranges::any_of(machines, isLeftSeat)) {
         workers.push_back(selected.worker);
         gameEvent->onWorkerHoldEnd({});
     }
 
-    for (const EntityComponent* machine : targetLargeMachine.putArea->machines) {
+    for (const EntityComponent* machine : machines) {
         const auto& generator = *machine->GetComponent<PowerGeneratorComponent>();
         for (WorkerComponent* worker : generator.workers) {
             if (!worker) continue;

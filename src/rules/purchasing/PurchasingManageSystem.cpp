@@ -45,15 +45,19 @@ void PurchasingManageSystem::OnForceFinishPriceOff(const std::string& priceOffTa
     if (Saved().priceOffStatus.RemoveKey(priceOffTag)) Singleton::Instance().Save();
 }
 
+// All that have run out go in one pass and one save, however many a record holds; then each end is told.
 void PurchasingManageSystem::CheckPriceOffEnd() {
     const Clock& clock = Engine::Current().clock;
-    Saved().priceOffStatus.ForEach([&](const auto& offer) {
-        if (clock.SecondsSince(offer.value.appearDateTimeBinary) < offer.value.endTime) return;
-        const std::string tag = offer.key;
-        Saved().priceOffStatus.RemoveKey(tag);
-        Singleton::Instance().Save();
-        gameEvent->onPriceOffEnd(tag);
+    std::vector<std::string> ended;
+    std::erase_if(Saved().priceOffStatus.elementList, [&](const auto& offer) {
+        if (clock.SecondsSince(offer.value.appearDateTimeBinary) < offer.value.endTime) return false;
+        ended.push_back(offer.key);
+        return true;
     });
+    if (ended.empty()) return;
+    Singleton::Instance().Save();
+    // From the last to the first, as they were walked before.
+    for (const std::string& tag : ended | std::views::reverse) gameEvent->onPriceOffEnd(tag);
 }
 
 }  // namespace stickworks

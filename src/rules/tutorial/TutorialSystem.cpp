@@ -22,14 +22,14 @@
 namespace stickworks {
 namespace {
 
-constexpr std::string_view BUTTONNAME_HUMANADD = "humanAddButton";
-constexpr std::string_view BUTTONNAME_MERGE = "autoMergeButton";
 /// Both until the tutorial is over, but for the merge button in its own step.
-constexpr auto HIDDEN_BUTTONS =
-    std::to_array<std::string_view>({"areaMoveButton_Left", "areaMoveButton_Right", "boostButton", "mapButton",
-                                     "dailySpinButton", "missionButton", "getHumanPopUpButton", "noAdsPopUpButton"});
+constexpr auto HIDDEN_BUTTONS = std::to_array<std::string_view>(
+    {TutorialSystem::BUTTONNAME_LEFTAREAMOVE, TutorialSystem::BUTTONNAME_RIGHTAREAMOVE,
+     TutorialSystem::BUTTONNAME_BOOST, TutorialSystem::BUTTONNAME_MAP, TutorialSystem::BUTTONNAME_DAILYSPIN,
+     TutorialSystem::BUTTONNAME_MISSION, TutorialSystem::BUTTONNAME_GETHUMAN, TutorialSystem::BUTTONNAME_NOADS});
 constexpr auto GREYED_BUTTONS = std::to_array<std::string_view>(
-    {"humanAdsAddButton", BUTTONNAME_MERGE, "batteryIncomeButton", "machineUpgradeWindowButton"});
+    {TutorialSystem::BUTTONNAME_HUMANADSADD, TutorialSystem::BUTTONNAME_MERGE, TutorialSystem::BUTTONNAME_BATTERYINCOME,
+     TutorialSystem::BUTTONNAME_UPGRADEWINDOWPOPUP});
 
 /// In canvas units.
 constexpr Vector3 FINGER_OFFSET{-20, 150, 0};

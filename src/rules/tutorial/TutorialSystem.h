@@ -21,6 +21,21 @@ struct WorkerComponent;
 /// It outlives the runs.
 class TutorialSystem : public AGameSystem, public IUpdateSystem, public IGameSystem_SetupAfterLoadSave {
 public:
+    /// The HUD's buttons that the steps force, by the names of their objects.
+    static constexpr std::string_view BUTTONNAME_HUMANADD = "humanAddButton";
+    static constexpr std::string_view BUTTONNAME_HUMANADSADD = "humanAdsAddButton";
+    static constexpr std::string_view BUTTONNAME_BATTERYINCOME = "batteryIncomeButton";
+    static constexpr std::string_view BUTTONNAME_UPGRADEWINDOWPOPUP = "machineUpgradeWindowButton";
+    static constexpr std::string_view BUTTONNAME_LEFTAREAMOVE = "areaMoveButton_Left";
+    static constexpr std::string_view BUTTONNAME_RIGHTAREAMOVE = "areaMoveButton_Right";
+    static constexpr std::string_view BUTTONNAME_BOOST = "boostButton";
+    static constexpr std::string_view BUTTONNAME_MERGE = "autoMergeButton";
+    static constexpr std::string_view BUTTONNAME_MAP = "mapButton";
+    static constexpr std::string_view BUTTONNAME_DAILYSPIN = "dailySpinButton";
+    static constexpr std::string_view BUTTONNAME_MISSION = "missionButton";
+    static constexpr std::string_view BUTTONNAME_NOADS = "noAdsPopUpButton";
+    static constexpr std::string_view BUTTONNAME_GETHUMAN = "getHumanPopUpButton";
+
     TutorialSystem(TutorialUI& tutorialUI, const MainGameCanvasItems& mainGameCanvasItems);
 
     void SystemSetupBeforeStart() override;

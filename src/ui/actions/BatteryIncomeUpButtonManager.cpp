@@ -3,9 +3,9 @@
 #include "framework/runtime/Listeners.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
-#include "game/state/ShortAmount.h"
 #include "services/AdMediationManager.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/UISystem.h"
 #include "ui/actions/ActionButtons.h"
 
 namespace stickworks {
@@ -29,7 +29,8 @@ void BatteryIncomeUpButtonManager::SetupButtonListeners() {
 }
 
 void BatteryIncomeUpButtonManager::RenewAllButtonsInteractive() {
-    const bool affordable = CanAfford(gameStat->money, gameStat->upgradeStatus_BatteryIncome.require);
+    const bool affordable =
+        UISystem::IsViewedMoneyGreaterThanViewedRequire(gameStat->money, gameStat->upgradeStatus_BatteryIncome.require);
     mainGameCanvasItems->batteryIncomeButton->RenewButtonInteractable(affordable);
 }
 

@@ -8,10 +8,10 @@
 #include "game/components/HumanComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
-#include "game/state/ShortAmount.h"
 #include "game/state/Singleton.h"
 #include "services/AdMediationManager.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/UISystem.h"
 #include "ui/actions/ActionButtons.h"
 
 namespace stickworks {
@@ -73,7 +73,8 @@ bool HumanAddButtonsManager::HasRoomOnField() const {
 void HumanAddButtonsManager::SetHumanButtonInteractive(bool hasRoom) {
     HumanAddButton& view = *mainGameCanvasItems->humanAddButton;
     view.maxText->Object().SetActive(!hasRoom);
-    view.RenewButtonInteractable(hasRoom && CanAfford(gameStat->money, gameStat->upgradeStatus_AddHuman.require));
+    view.RenewButtonInteractable(hasRoom && UISystem::IsViewedMoneyGreaterThanViewedRequire(
+                                                gameStat->money, gameStat->upgradeStatus_AddHuman.require));
 }
 
 void HumanAddButtonsManager::RenewAddHumanButtonText() {

@@ -2,13 +2,13 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/state/ShortAmount.h"
 #include "services/AdMediationManager.h"
+#include "ui/UISystem.h"
 
 namespace stickworks {
 
 void AUpgradeButton::RenewMoneyText(int setAmount) {
-    const std::string amount = ShortAmount(setAmount);
+    const std::string amount = UISystem::TranslateShortAmount(setAmount);
     moneyText->SetText(currencyText.empty() ? amount : currencyText + " " + amount);
     if (waivedMoneyText) waivedMoneyText->SetText(moneyText->GetText());
 }

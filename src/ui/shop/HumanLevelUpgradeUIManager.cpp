@@ -1,5 +1,7 @@
 #include "ui/shop/HumanLevelUpgradeUIManager.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/util/Lists.h"
@@ -36,11 +38,12 @@ ShopContent_HumanLevelUpgrade& HumanLevelUpgradeUIManager::View() const {
 }
 
 void HumanLevelUpgradeUIManager::RenewLevelView() {
+    // The level that the next trade lets the humans merge into, numbered as the level chart numbers it; once every
+    // level is open, the last.
     const auto& levels = Resources().stickManMergeAbleTypes;
-    const int next = gameStat->currentMaxHumanLevelMergeable + 1;
-    View().currentLevelHumanImage->sprite =
-        next >= 0 && next < CountOf(levels) ? levels[next]->iconTexture : Resources().nonStickManTypesSprite;
-    View().currentLevelText->SetText(std::to_string(next));
+    const int next = std::clamp(gameStat->currentMaxHumanLevelMergeable + 1, 0, CountOf(levels) - 1);
+    View().currentLevelHumanImage->sprite = levels[next]->iconTexture;
+    View().currentLevelText->SetText(std::to_string(next + 1));
 }
 
 void HumanLevelUpgradeUIManager::RenewUpgradeButton() {

@@ -100,10 +100,8 @@ void PurchaseUIManager::SetupAfterLoadSaveData() {
     SetupAllProductList();
 }
 
-void PurchaseUIManager::OnUpdate(float deltaTime) {
-    timeCounter += deltaTime;
-    if (timeCounter < 1) return;
-    timeCounter -= 1;
+void PurchaseUIManager::OnUpdate(float) {
+    // Each frame, as the offers' pop-ups and HUD buttons do: a second counted apart would run behind their clocks.
     for (PurchaseButton* button : AllPurchaseButtons()) RenewPriceOffRemainCountText(*button);
 }
 

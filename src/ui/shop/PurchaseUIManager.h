@@ -49,7 +49,6 @@ private:
 
     bool isSavedataInitialize = false;
     bool isProductsInitialize = false;
-    float timeCounter = 0;
     /// The click of each button, which the layout replaces.
     std::map<const PurchaseButton*, Connection> purchaseListeners;
 };

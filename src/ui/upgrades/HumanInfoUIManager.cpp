@@ -1,5 +1,7 @@
 #include "ui/upgrades/HumanInfoUIManager.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/Lists.h"
@@ -33,7 +35,9 @@ void HumanInfoUIManager::WindowForceActivate(bool isActive) {
 
 void HumanInfoUIManager::RenewCells() {
     const HumanInfoPopUpUI& chart = *mainGameCanvasItems->humanInfoPopUpUI;
-    const int secretRow = gameStat->currentMaxHumanLevelMergeable + 1;
+    // Row i merges two humans of level i, which only those below the limit do: the row of the limit itself is the
+    // secret.
+    const int secretRow = gameStat->currentMaxHumanLevelMergeable;
     for (int row = 1; row < CountOf(chart.cells); ++row) {
         const HumanInfoPopUpCell& cell = chart.cells[row];
         const bool known = row < secretRow;
@@ -42,7 +46,7 @@ void HumanInfoUIManager::RenewCells() {
             known ? Resources().stickManMergeAbleTypes[row + 1]->iconTexture : Resources().nonStickManTypesSprite;
         cell.line->SetSize(known ? chart.cells.front().line->Size() : HYPER_LONG_LINE_SIZE);
     }
-    const int shownRows = std::min(secretRow + 1, CountOf(chart.cells));
+    const int shownRows = std::clamp(secretRow + 1, 1, CountOf(chart.cells));
     chart.content->SetSize({0, shownRows * chart.cells.front().cellContent->Size().y});
 }
 

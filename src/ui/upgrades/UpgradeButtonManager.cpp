@@ -5,11 +5,11 @@
 #include "game/components/MachineComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
-#include "game/state/ShortAmount.h"
 #include "game/state/Singleton.h"
 #include "game/world/AreaInfo.h"
 #include "services/AdMediationManager.h"
 #include "ui/MainGameCanvasItems.h"
+#include "ui/UISystem.h"
 #include "ui/upgrades/UpgradeViews.h"
 
 namespace stickworks {
@@ -56,7 +56,8 @@ void UpgradeButtonManager::RenewAllButtonsInteractive() {
         const UpgradeStatus& status = *gameStat->GetUpgradeStatus(*kind);
         card->RenewMoneyText(status.require);
         card->levelText->SetText(std::to_string(status.level));
-        card->RenewButtonInteractable(CanAfford(gameStat->currentScrew, status.require));
+        card->RenewButtonInteractable(
+            UISystem::IsViewedMoneyGreaterThanViewedRequire(gameStat->currentScrew, status.require));
     }
 }
 

@@ -9,6 +9,8 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
+constexpr int MOST_INT = std::numeric_limits<int>::max();
+
 class SaveRepairTest : public testing::Test {
 protected:
     SaveRepairTest() {
@@ -67,11 +69,29 @@ TEST_F(SaveRepairTest, EveryPlanetOfTheMapHasItsFlags) {
     EXPECT_EQ(CountOf(save.planetRewardConditions), SaveLimits::LOOPS + 8);
 }
 
-TEST_F(SaveRepairTest, DropsMissionsThatTheGameDoesNotHave) {
-    data.dailyMissionObject.missionDatas = {{.dailyMissionType = DailyMissionType::Merge}};
+TEST_F(SaveRepairTest, DropsMissionsThatTheGameDoesNotHaveAndAllButTheFirstOfAKind) {
+    data.dailyMissionObject.missionDatas = {{.dailyMissionType = DailyMissionType::Merge},
+                                            {.dailyMissionType = DailyMissionType::Tap}};
     save.missionSaveDatas = {{static_cast<DailyMissionType>(99)}, {DailyMissionType::Merge, -3}};
+    save.missionSaveDatas.resize(100'000, {DailyMissionType::Merge, 5, true});
+    save.missionSaveDatas.push_back({DailyMissionType::Tap, 2});
     Repair();
-    EXPECT_THAT(save.missionSaveDatas, ElementsAre(FieldsAre(DailyMissionType::Merge, 0, false)));
+    EXPECT_THAT(save.missionSaveDatas,
+                ElementsAre(FieldsAre(DailyMissionType::Merge, 0, false), FieldsAre(DailyMissionType::Tap, 2, false)));
+}
+
+TEST_F(SaveRepairTest, EveryOfferRunsForNoLessThanNothingAndTakesOffNoMoreThanThePrice) {
+    const float huge = std::numeric_limits<float>::max();
+    save.priceOffStatus.elementList = {{"a", {1, 0.3f, -5}},
+                                       {"b", {1, -huge, 60}},
+                                       {"a", {2, 0.5f, 60}},
+                                       {"c", {1, huge, 60}},
+                                       {"d", {1, NAN, MOST_INT}}};
+    Repair();
+    EXPECT_THAT(
+        save.priceOffStatus.elementList,
+        ElementsAre(FieldsAre("a", FieldsAre(1, 0.3f, 0)), FieldsAre("b", FieldsAre(1, 0.0f, 60)),
+                    FieldsAre("c", FieldsAre(1, 1.0f, 60)), FieldsAre("d", FieldsAre(1, 0.0f, SaveLimits::COUNT))));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -103,6 +104,44 @@ TEST_F(StorageTest, ADamagedFileIsKeptAndWarnedOfOnce) {
     }
 }
 
+TEST_F(StorageTest, AMissingFileIsTakenFromItsBackupAndNeverStartsAfresh) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> remove;
+    } cases[] = {
+        {"deleted", [](const fs::path&) {}},
+        {"a link to nowhere", [](const fs::path& file) { fs::create_symlink("gone", file); }},
+        {"a link to itself", [](const fs::path& file) { fs::create_symlink(file.filename(), file); }},
+    };
+    for (const auto& [what, remove] : cases) {
+        log.warnings.clear();
+        fs::remove(folder.path / "save");
+        remove(folder.path / "save");
+        Put("save.bak", "old.");
+        EXPECT_EQ(Load(), "old.") << what;
+        EXPECT_EQ(OnDisk("save"), "old.") << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path / "save"))) << what;
+        EXPECT_THAT(log.warnings, SizeIs(1)) << what;
+    }
+    // A new game has neither, and says nothing.
+    log.warnings.clear();
+    fs::remove(folder.path / "save");
+    fs::remove(folder.path / "save.bak");
+    EXPECT_EQ(Load(), "fresh");
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(StorageTest, AWriteFindsATemporaryNameThatItCanUse) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.path / "save.tmp" / "obstacle");
+    fs::create_symlink("elsewhere", folder.path / "save.tmp1");
+    ASSERT_FALSE(store.Write("save", "new."));
+    EXPECT_EQ(OnDisk("save"), "new.");
+    EXPECT_TRUE(fs::exists(folder.path / "save.tmp" / "obstacle"));
+    EXPECT_EQ(OnDisk("elsewhere"), "missing");
+}
+
 TEST_F(StorageTest, BacksUpOncePerPeriod) {
     ASSERT_FALSE(store.Write("save", "first."));
     store.Step(FileStore::SYNC_PERIOD);
@@ -135,13 +174,16 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const std::error_code error = store.Write("save", "far too long.");
+    store.Sync();
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_TRUE(error);
-    store.Sync();
     EXPECT_EQ(Load(), "old.");
     EXPECT_EQ(OnDisk("save.bak"), "old.");
     EXPECT_EQ(OnDisk("save.tmp"), "missing");
+    // And once there is room, it is written.
+    store.Sync();
+    EXPECT_EQ(Load(), "far too long.");
 }
 
 TEST_F(StorageTest, AWriteLeftToTheWriterIsInPlaceBeforeAnythingElseTheStoreDoes) {
@@ -178,13 +220,42 @@ TEST_F(StorageTest, AWriteLeftToTheWriterThatRunsOutOfRoomIsReportedAndLeavesThe
     setrlimit(RLIMIT_FSIZE, &tight);
     store.WriteBehind("save", "far too long.", [&failures](std::error_code error) { failures.push_back(error); });
     store.Settle();
+    store.WriteBehind("save", "still too long.", [&failures](std::error_code error) { failures.push_back(error); });
+    store.Sync();
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_THAT(failures, SizeIs(1));
-    store.Sync();
     EXPECT_EQ(Load(), "old.");
     EXPECT_EQ(OnDisk("save.bak"), "old.");
     EXPECT_EQ(OnDisk("save.tmp"), "missing");
+    store.Sync();
+    EXPECT_EQ(Load(), "still too long.");
+}
+
+/// Two files that change together, as the two save records do: `large` is written at once, `small` left to the writer.
+TEST_F(StorageTest, OnAFullDiskFilesThatChangeTogetherStayInStep) {
+    const auto change = [this](const std::string& version) {
+        std::ignore = store.Write("large", "large " + version + std::string(100, '.'));
+        store.WriteBehind("small", "small " + version + ".", {});
+        store.Step(0);
+        store.Settle();
+        return std::pair(OnDisk("large").substr(0, 8), OnDisk("small"));
+    };
+    using testing::Pair;
+    EXPECT_THAT(change("1"), Pair("large 1.", "small 1."));
+    // There is room for the small file, but not for the large one.
+    store.SetRoom(50);
+    EXPECT_THAT(change("2"), Pair("large 1.", "small 1."));
+    store.Step(FileStore::RETRY_PERIOD);
+    EXPECT_THAT(change("3"), Pair("large 1.", "small 1."));
+    EXPECT_EQ(OnDisk("large.tmp"), "missing");
+
+    // Saving resumes when room comes back, with the latest of each.
+    store.SetRoom(std::nullopt);
+    store.Step(FileStore::RETRY_PERIOD);
+    store.Settle();
+    EXPECT_EQ(OnDisk("large").substr(0, 8), "large 3.");
+    EXPECT_EQ(OnDisk("small"), "small 3.");
 }
 
 TEST_F(StorageTest, PreferencesKeepWhatWasFlushed) {

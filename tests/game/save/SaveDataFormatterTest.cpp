@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -73,24 +75,64 @@ TEST(SaveDataFormatter, KeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
     EXPECT_EQ(SaveDataFormatter::Serialize(record), SaveDataFormatter::Serialize(expected));
 }
 
-TEST(SaveDataFormatter, RefusesWhatAFieldCannotHold) {
-    const std::string cases[] = {
-        "",
-        "[]",
-        R"({"removeAds": tr)",
-        R"({"removeAds": 1})",
-        R"({"minHumanLevel": "3"})",
-        R"({"minHumanLevel": 1.5})",
-        R"({"tutorialState": 4294967301})",
-        R"({"tapHealCount": -2147483649})",
-        R"({"loopHumanLevelCount": 18446744073709551615})",
-        R"({"hyperBoostInfo": {"hyperBoostTimeAmount": 1e300}})",
-        R"({"existHumanInfos": {}})",
-        R"({"existHumanInfos": [3]})",
-        R"({"largeMachineSaveData": {"elementList": [{"value": {"data": {"class": "Other"}}}]}})",
-        R"({"loopData": )" + std::string(20000, '[') + std::string(20000, ']') + R"(, "isTopped": true})",
+TEST(SaveDataFormatter, RefusesTextThatIsNoRecord) {
+    for (const char* text : {"", "[]", "5", R"({"removeAds": tr)"}) {
+        EXPECT_ANY_THROW(SaveDataFormatter::Deserialize(text)) << text;
+    }
+}
+
+TEST(SaveDataFormatter, AMemberThatCannotBeReadKeepsItsDefaultAndIsNamed) {
+    using Paths = std::vector<std::string>;
+    const struct {
+        std::string text;
+        Paths unreadable;
+        std::function<void(SaveData&)> expected;
+    } cases[] = {
+        {R"({"removeAds": 1, "isTopped": true})", {"/removeAds"}, [](SaveData& save) { save.isTopped = true; }},
+        {R"({"minHumanLevel": "3"})", {"/minHumanLevel"}, {}},
+        {R"({"minHumanLevel": 2.0})", {"/minHumanLevel"}, {}},
+        {R"({"tutorialState": 4294967301})", {"/tutorialState"}, {}},
+        {R"({"tapHealCount": -2147483649})", {"/tapHealCount"}, {}},
+        {R"({"loopHumanLevelCount": 18446744073709551615})", {"/loopHumanLevelCount"}, {}},
+        {R"({"hyperBoostInfo": {"isHyperBoost": true, "hyperBoostTimeAmount": 1e300}})",
+         {"/hyperBoostInfo/hyperBoostTimeAmount"},
+         [](SaveData& save) { save.hyperBoostInfo.isHyperBoost = true; }},
+        {R"({"existHumanInfos": {}})", {"/existHumanInfos"}, {}},
+        {R"({"existHumanInfos": [3, {"characterTypeIndex": 2}]})",
+         {"/existHumanInfos/0"},
+         [](SaveData& save) { save.existHumanInfos = {{2}}; }},
+        {R"({"upgradeStatuses2": {"elementList": [{"key": "A", "value": "3"}, {"value": 1}, {"key": "B", "value": 2}]}})",
+         {"/upgradeStatuses2/elementList/0", "/upgradeStatuses2/elementList/1"},
+         [](SaveData& save) { save.upgradeStatuses2.Add("B", 2); }},
+        // A station whose record cannot be read is left out, and its system makes it afresh.
+        {R"({"largeMachineSaveData": {"elementList": [{"key": "x", "value": {"data": {"class": "Other"}}},
+            {"key": "y", "value": {"data": {"unlockLevel": 2}}},
+            {"key": "z", "value": {"data": {"class": "SaveData_ShipStation", "unlockLevel": "2"}}}]}})",
+         {"/largeMachineSaveData/elementList/0", "/largeMachineSaveData/elementList/1",
+          "/largeMachineSaveData/elementList/2/value/data/unlockLevel"},
+         [](SaveData& save) { save.largeMachineSaveData.Add("z", {std::make_shared<SaveData_ShipStation>()}); }},
+        {R"({"loopData": )" + std::string(20000, '[') + std::string(20000, ']') + R"(, "isTopped": true})",
+         {"/loopData"},
+         [](SaveData& save) { save.isTopped = true; }},
     };
-    for (const std::string& text : cases) EXPECT_ANY_THROW(SaveDataFormatter::Deserialize(text)) << text.substr(0, 80);
+    for (const auto& [text, unreadable, expected] : cases) {
+        SaveDataFormatter::Damage damage;
+        const SaveData record = SaveDataFormatter::Deserialize(text, &damage);
+        SaveData wanted;
+        if (expected) expected(wanted);
+        EXPECT_EQ(SaveDataFormatter::Serialize(record), SaveDataFormatter::Serialize(wanted)) << text.substr(0, 80);
+        EXPECT_EQ(damage.unreadable, unreadable) << text.substr(0, 80);
+    }
+}
+
+TEST(SaveDataFormatter, NamesTheListsStoredAsNull) {
+    SaveDataFormatter::Damage damage;
+    SaveDataFormatter::Deserialize(
+        R"({"existHumanInfos": null, "upgradeStatuses2": {"elementList": null}, "areaLevels": null, "todaysData": null})",
+        &damage);
+    EXPECT_EQ(damage.nullLists,
+              (std::vector<std::string>{"/upgradeStatuses2/elementList", "/existHumanInfos", "/areaLevels"}));
+    EXPECT_TRUE(damage.unreadable.empty());
 }
 
 }  // namespace

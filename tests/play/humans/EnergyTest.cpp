@@ -71,16 +71,36 @@ TEST_F(EnergyTest, ABatteryPaysOnceItHasTakenAllTheEnergyItHolds) {
     EXPECT_EQ(Stat().money, before + Stat().batterySold);
 }
 
-TEST_F(EnergyTest, ALoneHumanWaitsOnAMachineThatNeedsTwo) {
-    Bus().onSpawnHuman(nullptr, false, true);
-    Wait(2);
-    Bicycle().minimumRequireHuman = 2;
-    Drag("human:0", FIRST_GENERATOR);
-    Wait(3);
+TEST_F(EnergyTest, AMachineThatNeedsTwoWorksOnlyWithTwoWhicheverSeatALoneHumanTakes) {
+    struct Case {
+        int seated;
+        /// Taken off again, from the first seat.
+        bool firstLeaves;
+        bool works;
+    };
+    for (const auto& [seated, firstLeaves, works] : {Case{1, false, false}, {2, true, false}, {2, false, true}}) {
+        for (int i = 0; i < seated; ++i) Bus().onSpawnHuman(nullptr, false, true);
+        Wait(2);
+        Bicycle().minimumRequireHuman = 2;
+        for (int i = 0; i < seated; ++i) Drag(fmt::format("human:{}", i), FIRST_GENERATOR);
+        Wait(1);
+        if (firstLeaves) Drag("human:0", "mergeArea");
+        Wait(1);
+        ASSERT_EQ(Bicycle().workers[seated - 1], Humans().back()) << seated;
+        int made = 0;
+        Bus().onCreateEnergy.Add([&] { ++made; });
+        const float stamina = Humans().back()->stamina;
+        Wait(3);
 
-    EXPECT_EQ(Bicycle().currentWorkHumanNum, 1);
-    EXPECT_EQ(Bicycle().energyCreateCounter, 0);
-    EXPECT_GE(Humans().front()->stamina, Humans().front()->maxStamina);
+        const int alone = seated - (firstLeaves ? 1 : 0);
+        EXPECT_EQ(Bicycle().currentWorkHumanNum, alone) << seated;
+        EXPECT_EQ(made > 0, works) << seated;
+        if (!works) {
+            EXPECT_EQ(Humans().back()->stamina, stamina) << "a waiting human does not tire";
+        }
+        Kill();
+        StartFromSave();
+    }
 }
 
 TEST_F(EnergyTest, ASpentHumanSlowsToAStopRestsOnHisSeatAndRunsAgainRefreshed) {

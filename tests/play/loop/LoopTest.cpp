@@ -7,6 +7,7 @@
 #include "engine/widgets/Slider.h"
 #include "framework/ecs/EntityComponent.h"
 #include "framework/runtime/Listeners.h"
+#include "game/components/HumanComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/data/DailyData.h"
 #include "game/data/LoopRewardInfos.h"
@@ -334,6 +335,27 @@ TEST_F(LoopTest, TooFewScrewsStartNothing) {
     EXPECT_TRUE(Stat().playable);
     EXPECT_EQ(Stat().currentScrew, firstPrice - 1);
     EXPECT_EQ(Saved().loopData.loopCount, 0);
+}
+
+TEST_F(LoopTest, AHumanOfAKindWithoutALevelIsNeitherSummedNorCarriedOver) {
+    basicSave.screw = firstPrice;
+    StartFromSave();
+    static const MergeAbleCharacterType stranger;
+    for (WorkerComponent* human : Humans()) {
+        if (human->Type() == Resources().stickManMergeAbleTypes[2]) {
+            human->owner->GetComponent<MergeAbleComponent>()->type = &stranger;
+        }
+    }
+    std::optional<std::int64_t> sum;
+    Bus().onGameConnectiveResetPrepare.Add([&](const GameLoopInfo& info) { sum = info.sumOfHumanLevel; });
+    GoToTheUfo();
+    Activate();
+    ASSERT_TRUE(WaitUntil([&] { return sum.has_value(); }));
+    // Those of levels 0, 0 and 3; the one of level 9 is above the limit and flies as he is.
+    EXPECT_EQ(sum, 1 + 1 + 8);
+    EXPECT_THAT(Saved().loopBonusHumansLevels, testing::ElementsAre(9));
+    SitOutTheFlight();
+    EXPECT_EQ(Worth(), WORTH - 4);
 }
 
 // The two records are written apart. A kill may come at any write of the large one, after it or just before it, or

@@ -11,6 +11,7 @@ namespace {
 using testing::Each;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 constexpr int MOST = std::numeric_limits<int>::max();
 constexpr int LEAST = std::numeric_limits<int>::min();
@@ -33,6 +34,18 @@ protected:
         Settle();
         return ReadFile(dataFolder.path / name);
     }
+    /// Those of the saved humans, or all of them, as they would stand after a start.
+    std::vector<HumanState> SavedHumans(const std::optional<std::vector<std::size_t>>& which) const {
+        std::vector<HumanState> humans;
+        for (std::size_t i = 0; i < save.existHumanInfos.size(); ++i) {
+            if (which && std::ranges::count(*which, i) == 0) continue;
+            const auto& [level, seat] = save.existHumanInfos[i];
+            humans.push_back({level, seat.empty() ? std::nullopt : std::optional(seat)});
+        }
+        return humans;
+    }
+    /// Money, and the humans that were bought with it.
+    static std::pair<int, std::size_t> Progress() { return {Stat().money, Humans().size()}; }
     void ExpectPlayable() {
         Bus().onHumanAddButtonPushed();
         Wait(3);
@@ -45,8 +58,10 @@ protected:
 enum class Outcome {
     /// It is kept as `<name>.damaged`, and the game goes on from its backup.
     Backup,
-    /// It is sound enough to read, and its numbers are brought within what the game can run.
+    /// It is read, and what cannot be read in it is as a new game has it.
     Repaired,
+    /// It is sound enough to read, and its numbers are brought within what the game can run.
+    Clamped,
     /// It and its backup are kept aside, and that record starts afresh.
     Afresh,
 };
@@ -56,7 +71,20 @@ struct Damage {
     const char* file;
     std::function<std::string(std::string)> damage;
     Outcome outcome;
+    /// Which of the saved humans are back, when they are not all.
+    std::optional<std::vector<std::size_t>> humansBack = std::nullopt;
 };
+
+/// The game's own large record with one member changed, as a disk or a hand may leave it.
+std::function<std::string(std::string)> Edited(const char* member, nlohmann::json value) {
+    return [=](const std::string& preferences) {
+        nlohmann::json file = nlohmann::json::parse(preferences);
+        nlohmann::json record = nlohmann::json::parse(file.at("GameSave").get<std::string>());
+        record[nlohmann::json::json_pointer(member)] = value;
+        file["GameSave"] = record.dump();
+        return file.dump();
+    };
+}
 
 std::string Truncated(std::string bytes) {
     return bytes.substr(0, bytes.size() / 2);
@@ -96,7 +124,7 @@ const Damage DAMAGES[] = {
          return BasicSaveDataFormatter::Serialize(
              {LEAST, MOST, std::numeric_limits<std::int64_t>::min(), LEAST, LEAST, {{"", LEAST, true}}});
      },
-     Outcome::Repaired},
+     Outcome::Clamped},
     {"truncated", "preferences.json", Truncated, Outcome::Backup},
     {"emptied", "preferences.json", Emptied, Outcome::Backup},
     {"with its first bit flipped", "preferences.json", FirstBitFlipped, Outcome::Backup},
@@ -104,19 +132,20 @@ const Damage DAMAGES[] = {
      Outcome::Backup},
     {"holding a record that is not JSON", "preferences.json",
      [](const std::string&) { return PreferencesHolding("{\"tutorialState\": 5"); }, Outcome::Backup},
-    {"with a text for a number", "preferences.json",
-     [](const std::string&) { return PreferencesHolding(R"({"tutorialState": "Finish"})"); }, Outcome::Backup},
-    {"with a fraction for a level", "preferences.json",
-     [](const std::string&) { return PreferencesHolding(R"({"existHumanInfos": [{"characterTypeIndex": 1.5}]})"); },
-     Outcome::Backup},
-    {"with a number past its type", "preferences.json",
-     [](const std::string&) { return PreferencesHolding(R"({"saveDataVersion": 1e300})"); }, Outcome::Backup},
+    {"with a text for a number", "preferences.json", Edited("/minHumanLevel", "3"), Outcome::Repaired},
+    {"with a fraction for a number", "preferences.json", Edited("/minHumanLevel", 2.0), Outcome::Repaired},
+    {"with a text for the tutorial", "preferences.json", Edited("/tutorialState", "Finish"), Outcome::Repaired},
+    {"with a fraction for a level", "preferences.json", Edited("/existHumanInfos/0/characterTypeIndex", 1.5),
+     Outcome::Repaired, std::vector<std::size_t>{1}},
+    {"with a version past its type", "preferences.json", Edited("/saveDataVersion", 1e300), Outcome::Repaired},
     {"with a station of no known class", "preferences.json",
-     [](const std::string&) {
-         return PreferencesHolding(
-             R"({"largeMachineSaveData": {"elementList": [{"key": "x", "value": {"data": {"class": "Y"}}}]}})");
-     },
-     Outcome::Backup},
+     Edited("/largeMachineSaveData", {{"elementList", {{{"key", "Rocket"}, {"value", {{"data", {{"class", "Y"}}}}}}}}}),
+     Outcome::Repaired},
+    {"with a station of no class", "preferences.json",
+     Edited("/largeMachineSaveData",
+            {{"elementList", {{{"key", "Rocket"}, {"value", {{"data", {{"unlockLevel", 3}}}}}}}}}),
+     Outcome::Repaired},
+    {"with its humans null", "preferences.json", Edited("/existHumanInfos", nullptr), Outcome::Backup},
     {"with extreme numbers", "preferences.json",
      [](const std::string&) {
          return PreferencesHolding(R"({"saveDataVersion": 0, "tutorialState": 2147483647, "minHumanLevel": -2147483648,
@@ -130,7 +159,7 @@ const Damage DAMAGES[] = {
              "priceOffStatus": {"elementList": [{"key": "removeads", "value": {"appearDateTimeBinary": 0,
                                 "priceOffRate": -3.4e38, "endTime": -2147483648}}]}})");
      },
-     Outcome::Repaired},
+     Outcome::Clamped},
 };
 
 class DamagedSaveTest : public DamagedSavesTest, public testing::WithParamInterface<Damage> {};
@@ -150,7 +179,12 @@ TEST_P(DamagedSaveTest, NeitherCrashesNorHangsAndLosesOnlyWhatCannotBeRead) {
             EXPECT_EQ(Stat().money, basicSave.money);
             EXPECT_THAT(HumanStates(), UnorderedElementsAre(HumanState{3}, HumanState{2, FIRST_GENERATOR}));
             break;
-        case Outcome::Repaired: EXPECT_FALSE(Stored(kept)); break;
+        case Outcome::Repaired:
+            EXPECT_FALSE(Stored(kept));
+            EXPECT_EQ(Stat().money, basicSave.money);
+            EXPECT_THAT(HumanStates(), UnorderedElementsAreArray(SavedHumans(damage.humansBack)));
+            break;
+        case Outcome::Clamped: EXPECT_FALSE(Stored(kept)); break;
         case Outcome::Afresh: EXPECT_EQ(Stored(kept), damaged); break;
     }
     ExpectPlayable();
@@ -178,6 +212,73 @@ TEST_F(DamagedSavesTest, ARecordWhoseBackupIsDamagedTooStartsAfresh) {
     EXPECT_EQ(Stat().money, Resources().stageData.initMoney);
     EXPECT_EQ(Saved().tutorialState, TutorialState::AddHuman);
     EXPECT_TRUE(Stored("BasicSave.damaged") && Stored("preferences.json.damaged"));
+}
+
+/// How a record can be gone from the data folder while its backup is still there.
+const struct Loss {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> lose;
+} LOSSES[] = {
+    {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+    {"a link to nowhere",
+     [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_symlink("nowhere", file);
+     }},
+    {"a link to itself",
+     [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_symlink(file.filename(), file);
+     }},
+};
+
+TEST_F(DamagedSavesTest, AMissingRecordIsTakenFromItsBackupWhichANewGameNeverReplaces) {
+    for (const char* file : {"BasicSave", "preferences.json"}) {
+        for (const auto& [what, lose] : LOSSES) {
+            SCOPED_TRACE(fmt::format("{} {}", file, what));
+            std::filesystem::remove_all(dataFolder.path);
+            std::filesystem::create_directories(dataFolder.path);
+            PlayAndQuit();
+            lose(dataFolder.path / file);
+            log.warnings.clear();
+
+            Play();
+            EXPECT_EQ(Stat().money, basicSave.money);
+            EXPECT_THAT(HumanStates(), UnorderedElementsAre(HumanState{3}, HumanState{2, FIRST_GENERATOR}));
+            EXPECT_THAT(log.warnings, Contains(HasSubstr(file)));
+            // A whole period of play, and a quit, sync the backups again: with the same progress.
+            Wait(FileStore::SYNC_PERIOD + 1);
+            Quit();
+            EXPECT_EQ(BasicSaveDataFormatter::Deserialize(*Stored("BasicSave.bak")).money, basicSave.money);
+            const auto preferences = nlohmann::json::parse(*Stored("preferences.json.bak"));
+            EXPECT_EQ(SaveDataFormatter::Deserialize(preferences.at("GameSave").get<std::string>()).existHumanInfos,
+                      save.existHumanInfos);
+        }
+    }
+}
+
+TEST_F(DamagedSavesTest, ASmallRecordLostWithItsBackupIsTakenFromTheLargeOne) {
+    PlayAndQuit();
+    std::filesystem::remove(dataFolder.path / "BasicSave");
+    std::filesystem::remove(dataFolder.path / "BasicSave.bak");
+    Play();
+    EXPECT_EQ(Stat().money, basicSave.money);
+}
+
+TEST_F(DamagedSavesTest, AFolderInTheWayOfATemporaryFileStopsNoSave) {
+    for (const char* name : {"BasicSave.tmp", "preferences.json.tmp"}) {
+        std::filesystem::create_directories(dataFolder.path / name / "obstacle");
+    }
+    StartFromSave();
+    Bus().onHumanAddButtonPushed();
+    Wait(1);
+    const int money = Stat().money;
+    ASSERT_LT(money, basicSave.money);
+    Kill();
+
+    Play();
+    EXPECT_EQ(Stat().money, money);
+    EXPECT_EQ(CountOf(HumanStates()), 3);
 }
 
 /// Every write to a file fails as on a full disk, for as long as it lives.
@@ -222,9 +323,59 @@ TEST_F(DamagedSavesTest, OnAFullDiskPlayGoesOnAndTheOldSavesStayWhole) {
     game->GetPlatform().GetFaults().freeBytes.reset();
     Bus().onHumanAddButtonPushed();
     const Singleton& records = Singleton::Instance();
-    EXPECT_EQ(nlohmann::json::parse(*Stored("preferences.json")).at("GameSave"),
-              SaveDataFormatter::Serialize(records.saveData));
+    auto stored =
+        nlohmann::json::parse(nlohmann::json::parse(*Stored("preferences.json")).at("GameSave").get<std::string>());
+    EXPECT_EQ(stored["basicSaveCopy"],
+              nlohmann::json::parse(SaveDataFormatter::Serialize({.basicSaveCopy = records.basicSaveData}))
+                  .at("basicSaveCopy"));
+    stored.erase("basicSaveCopy");
+    stored.erase("basicSaveBefore");
+    EXPECT_EQ(stored, nlohmann::json::parse(SaveDataFormatter::Serialize(records.saveData)));
     EXPECT_EQ(Stored("BasicSave"), BasicSaveDataFormatter::Serialize(records.basicSaveData));
+}
+
+TEST_F(DamagedSavesTest, OnANearlyFullDiskAPurchaseIsKeptWholeOrLostWhole) {
+    StartFromSave();
+    const auto before = Progress();
+    // Room for the small record, which holds the money, but not for the large one, which holds the humans.
+    Engine::Current().files.SetRoom(512);
+    Bus().onHumanAddButtonPushed();
+    Wait(FileStore::RETRY_PERIOD * 3);
+    ASSERT_LT(Stat().money, before.first);
+    Kill();
+    EXPECT_THAT(std::exchange(log.errors, {}), Each(HasSubstr("could not be written")));
+
+    Play();
+    EXPECT_EQ(Progress(), before);
+
+    // Saving goes on when room comes back.
+    Engine::Current().files.SetRoom(512);
+    Bus().onHumanAddButtonPushed();
+    Wait(0.5);
+    Engine::Current().files.SetRoom(std::nullopt);
+    Wait(FileStore::RETRY_PERIOD * 2);
+    const auto bought = Progress();
+    ASSERT_EQ(bought.second, before.second + 1);
+    Kill();
+    log.errors.clear();
+    Play();
+    EXPECT_EQ(Progress(), bought);
+}
+
+TEST_F(DamagedSavesTest, ASmallRecordThatMissedTheLastWriteIsPutBackInStepWithTheLargeOne) {
+    StartFromSave();
+    const auto before = Progress();
+    // Too little room for the small record: it is not written, and the large one is.
+    game->GetPlatform().GetFaults().freeBytes = 0;
+    Bus().onHumanAddButtonPushed();
+    Wait(0.5);
+    const auto bought = Progress();
+    ASSERT_EQ(bought.second, before.second + 1);
+    Kill();
+    ASSERT_EQ(BasicSaveDataFormatter::Deserialize(*Stored("BasicSave")).money, before.first);
+
+    Play();
+    EXPECT_EQ(Progress(), bought);
 }
 
 }  // namespace

@@ -127,6 +127,25 @@ TEST_F(RocketTest, TwoChargesInOneFrameLaunchOnceAndAKillInFlightLeavesTheNextRo
     EXPECT_EQ(Site().currentLevel, 1);
 }
 
+TEST_F(RocketTest, AKillInAnyFrameOfALaunchLeavesOneLaunchThatRaisedTheSiteOnce) {
+    PrepareStation(0, FIRST_SEGMENTS - 1);
+    for (const int frames : {0, 1, 2, 90}) {
+        StartFromSave();
+        GoToTheSite();
+        Charge(1);
+        for (int frame = 0; frame < frames; ++frame) game->Step();
+        KillAndPlay();
+        if (Launches("Rocket") == 0) {
+            GoToTheSite();
+            SitOutTheLaunch();
+        }
+        EXPECT_EQ(Launches("Rocket"), 1) << frames;
+        EXPECT_EQ(Site().currentLevel, 1) << frames;
+        EXPECT_EQ(Rocket().rocketType->typeName, "SpaceShuttle") << frames;
+        Kill();
+    }
+}
+
 TEST_F(RocketTest, ARecordBeyondTheLastKindLoadsAsThatKindWhichFliesAgainAndAgain) {
     PrepareStation(99, 99);
     StartFromSave();

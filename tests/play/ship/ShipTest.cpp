@@ -1,7 +1,9 @@
 #include "framework/ecs/EntityComponent.h"
+#include "game/components/HumanComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/systems/GameFunction.h"
 #include "game/world/AreaInfo.h"
+#include "game/world/GameEnvironment.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -104,6 +106,29 @@ TEST_F(ShipTest, ASavedLevelBeyondTheKindsCountsAsTheLast) {
     save.largeMachineSaveData.Add("Ship_Station", {record});
     StartFromSave();
     EXPECT_EQ(Machine().machineSpawnLevel, 2);
+}
+
+// A ship comes and goes in the harbour whichever area the player looks at.
+TEST_F(ShipTest, ACheerTakesOutOfTheHandOnlyAHumanFromTheStationsOwnArea) {
+    save.existHumanInfos = {{0, FIRST_GENERATOR}};
+    StartFromSave();
+    const auto& areas = Stat().gameEnvironment->areaInfos;
+    const AreaInfo* quay = *std::ranges::find(areas, "Ship", &AreaInfo::areaName);
+    LargeMachineComponent& harbour = *quay->largeMachineEntities.front()->GetComponent<LargeMachineComponent>();
+    LargeMachineComponent workshop;
+    workshop.putArea = Stat().currentArea;
+    for (const auto& [station, kept] : {std::pair{&harbour, true}, {&workshop, false}}) {
+        game->touches.Press(0, Locate("human:0"));
+        Wait(0.5);
+        ASSERT_TRUE(Stat().selectedHumanInfo.worker);
+        Bus().onAllWorkerInCurrentAreaAction(*station, {}, true);
+        EXPECT_EQ(Stat().selectedHumanInfo.worker != nullptr, kept) << station->putArea->areaName;
+        game->touches.ReleaseAll();
+        Wait(0.1);
+        Bus().onAllWorkerInCurrentAreaAction(*station, {}, false);
+        ASSERT_TRUE(WaitUntil([] { return Humans().front()->state == WorkerComponent::State::Run; }));
+        EXPECT_THAT(HumanStates(), testing::ElementsAre(HumanState{0, FIRST_GENERATOR}));
+    }
 }
 
 }  // namespace

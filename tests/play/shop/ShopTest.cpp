@@ -6,6 +6,8 @@
 #include "game/state/ShortAmount.h"
 #include "support/Configuration.h"
 #include "support/WorkshopTest.h"
+#include "ui/MainGameCanvasItems.h"
+#include "ui/shop/OfferViews.h"
 #include "ui/shop/PurchaseUIManager.h"
 #include "ui/shop/ShopViews.h"
 
@@ -240,6 +242,22 @@ TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
     EXPECT_NE(Offer(GET_HUMAN), nullptr);
 }
 
+TEST_F(ShopTest, TheShopsCardThePopUpAndTheHudButtonOfAnOfferTellTheSameTime) {
+    save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
+                                        .priceOffRate = 0.5f,
+                                        .endTime = OFFER_SECONDS});
+    options.now = *ParseLocalTime("2025-03-07T09:00:00");
+    StartFromSave();
+    OpenShop();
+    const MainGameCanvasItems& hud = *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();
+    const Text& card = *Card("purchaseButton0").priceOffRemainText;
+    for (int step = 0; step < 12; ++step) {
+        Wait(0.25);
+        EXPECT_EQ(card.GetText(), hud.getHumanPopUpUI->timeLimitText->GetText()) << step;
+        EXPECT_EQ(card.GetText(), hud.getHumanPopUpButton->timeLimitText->GetText()) << step;
+    }
+}
+
 TEST_F(ShopTest, APriceOffKeepsItsStartAndEndsOnTimeOnlyByTheClock) {
     StartFromSave();
     std::vector<std::string> ended;
@@ -369,7 +387,7 @@ TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14);
     EXPECT_EQ(Stat().loopDiamond, diamonds - prices[13]);
-    EXPECT_EQ(TextOf("currentLevelText"), "15");
+    EXPECT_EQ(TextOf("currentLevelText"), "16");
     EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[14]));
     EXPECT_FALSE(IsActive("maxText"));
     EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
@@ -380,7 +398,7 @@ TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
     EXPECT_EQ(FindActiveObjects("currentLevelHumanImage").at(0)->Get<Image>()->sprite,
-              Resources().nonStickManTypesSprite);
+              Resources().stickManMergeAbleTypes[15]->iconTexture);
     EXPECT_TRUE(IsActive("maxText"));
     EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
     // The bundles follow the new limit, as far as the last level.

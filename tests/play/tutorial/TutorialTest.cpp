@@ -1,6 +1,8 @@
 #include "game/components/HumanComponents.h"
 #include "game/world/AreaInfo.h"
+#include "rules/tutorial/TutorialSystem.h"
 #include "support/WorkshopTest.h"
+#include "ui/UISystem.h"
 
 namespace stickworks {
 namespace {
@@ -44,6 +46,19 @@ protected:
         return seated->speed > unaided * 1.1f;
     }
 };
+
+// A button renamed in the HUD would otherwise be passed over, and left as it is, by every step.
+TEST_F(TutorialTest, EveryButtonThatTheStepsNameIsOneThatTheHudCanForce) {
+    StartFromSave();
+    using T = TutorialSystem;
+    for (const std::string_view name :
+         {T::BUTTONNAME_HUMANADD, T::BUTTONNAME_HUMANADSADD, T::BUTTONNAME_BATTERYINCOME,
+          T::BUTTONNAME_UPGRADEWINDOWPOPUP, T::BUTTONNAME_LEFTAREAMOVE, T::BUTTONNAME_RIGHTAREAMOVE,
+          T::BUTTONNAME_BOOST, T::BUTTONNAME_MERGE, T::BUTTONNAME_MAP, T::BUTTONNAME_DAILYSPIN, T::BUTTONNAME_MISSION,
+          T::BUTTONNAME_NOADS, T::BUTTONNAME_GETHUMAN}) {
+        EXPECT_THAT(UISystem::ALLCONTROLLABLEBUTTON_NAMES, testing::Contains(std::string(name)));
+    }
+}
 
 TEST_F(TutorialTest, ANewPlayerIsLedToTheEndWithinTwoMinutes) {
     Play();

@@ -159,7 +159,8 @@ void BuildBoostButton(const Hud& hud) {
     button["icon"].Bind(view.buttonIcon);
     button["text"].Bind(view.text);
     AdMark(button).Bind(view.adsImage);
-    const Node countdown = Caption(button, "boostTimeCountText", "", 36).At(Align::BOTTOM, {0, -8}, {156, 42});
+    // No wider than its button: an hour's boost reads 3600:00, and shrinks to fit.
+    const Node countdown = Caption(button, "boostTimeCountText", "", 36).Across(Align::BOTTOM, -8, 42, 6);
     countdown.Tinted(YELLOW).Hidden().Bind(view.boostTimeCountText);
     view.animator = &button.Add<Animator>(BoostMotion());
 }
