@@ -74,10 +74,15 @@ def run(command, cwd, log=None):
 
 def copy_tree(work):
     """The tracked files as they stand in the working tree, changes included."""
-    listed = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"], cwd=ROOT, stdout=subprocess.PIPE, check=True).stdout
-    for name in listed.decode().split("\0"):
-        if not name or not (ROOT / name).exists():
-            continue
+    command = ["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"]
+    listed = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, check=True).stdout
+    names = {name for name in listed.decode().split("\0") if name and (ROOT / name).exists()}
+    # A copy that is used again loses what the tree no longer has.
+    for old in work.rglob("*"):
+        relative = old.relative_to(work).as_posix()
+        if old.is_file() and not relative.startswith("build/") and relative != "plant.log" and relative not in names:
+            old.unlink()
+    for name in names:
         target = work / name
         target.parent.mkdir(parents=True, exist_ok=True)
         if not target.exists() or target.read_bytes() != (ROOT / name).read_bytes():
