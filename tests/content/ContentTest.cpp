@@ -38,5 +38,21 @@ TEST_F(ContentTest, AHumanHasTheWorkStateOfEveryGeneratorKind) {
     }
 }
 
+// A start reads a battery's income back as the first income times the upgrade's level.
+TEST_F(ContentTest, AnIncomeUpgradeAddsTheFirstIncomeAgain) {
+    Play();
+    EXPECT_EQ(Stat().stageData->batterySoldIncreaseAmount, Stat().stageData->initBatterySold);
+}
+
+// Taps and boosts lift the workers' pace above what it is at rest, or the player would see nothing come of them.
+TEST_F(ContentTest, TapsAndBoostsSpeedTheWorkersUp) {
+    Play();
+    const ResourcesData& data = Resources();
+    EXPECT_GT(data.workerMaxOverLimitSpeed, data.workerBaseMaxSpeed);
+    EXPECT_GT(data.workerSpeedMaxLimitOnAdsBoost, data.workerBaseMaxSpeed);
+    EXPECT_GT(data.workerAnimationMultiplyMaxPower, 1);
+    EXPECT_GT(data.workerSpeedLimitRisePower, 0);
+}
+
 }  // namespace
 }  // namespace stickworks

@@ -1,4 +1,6 @@
 #include "game/components/HumanComponents.h"
+#include "game/state/ShortAmount.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -26,9 +28,15 @@ protected:
 };
 
 TEST_F(FirstMinutesTest, APlayerBuysSeatsEarnsMergesAndFindsItAllAgain) {
-    basicSave.money = 990;
+    // Enough for five humans and a rise of the income, and no more.
+    basicSave.money = FromConfiguration([](const ResourcesData& data) {
+        int price = data.stageData.upgradeInfo_BatteryIncome.iniRequire;
+        for (int level = 1; level <= 5; ++level)
+            price += UpgradeStatus::AtLevel(data.stageData.upgradeInfo_AddHuman, level).require;
+        return price;
+    });
     StartFromSave();
-    EXPECT_EQ(Ui("coinText")->text, "$ 990");
+    EXPECT_EQ(Ui("coinText")->text, "$ " + ShortAmount(basicSave.money));
 
     // Before anybody works, so that nothing is earned between a press and the look at the balance.
     const std::string first = BuyHuman();
@@ -85,6 +93,18 @@ TEST_F(FirstMinutesTest, TheMergeButtonPairsTheLowestFreeLevelAndLeavesTheSeated
     Wait(1);
     EXPECT_THAT(HumanStates(),
                 UnorderedElementsAre(HumanState{0, FIRST_GENERATOR}, HumanState{1}, HumanState{1}, HumanState{1}));
+}
+
+TEST_F(FirstMinutesTest, TheHighestLevelThatMergesMakesTheFirstThatDoesNot) {
+    const int limit = ResourcesData::INIT_HUMAN_MAXLEVEL;
+    save.existHumanInfos = {{limit - 1}, {limit - 1}, {limit}, {limit}};
+    StartFromSave();
+    Wait(1);
+    for (int press = 0; press < 2; ++press) {
+        Tap("autoMergeButton");
+        Wait(1);
+    }
+    EXPECT_THAT(HumanStates(), UnorderedElementsAre(HumanState{limit}, HumanState{limit}, HumanState{limit}));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(HudButtonsTest, TheBoostAppearsWithTheFirstWorkerAndCountsDown) {
     EXPECT_THAT(Items().boostButton->boostTimeCountText->GetText(), testing::MatchesRegex("05:9[79]"));
 }
 
-TEST_F(HudButtonsTest, TheBoostCountdownStaysOnItsButtonHoweverLongTheBoost) {
+TEST_F(HudButtonsTest, TheBoostCountdownStaysOnItsButtonForABoostOfAnyLength) {
     save.existHumanInfos = {{0, FIRST_GENERATOR}};
     StartWithAdsReady();
     // An ad's boost, and every bundle's.

@@ -78,6 +78,8 @@ TEST_F(SavesTest, ANewGameIsWrittenAtOnce) {
 }
 
 TEST_F(SavesTest, MoneyPricesHumansAndSeatsOutlastAKill) {
+    // Enough for the first prices of any configuration.
+    basicSave.money = 10'000'000;
     save.existHumanInfos = {{2}};
     StartFromSave();
     Drag("human:0", FIRST_GENERATOR);

@@ -106,7 +106,7 @@ protected:
         }
         for (int step = 0; step < 3; ++step) {
             Bus().onAreaMoveButtonPushed(MoveDirection::Right);
-            Wait(1);
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; }));
         }
         Tap("UFO_Station");
         Wait(0.6);

@@ -73,7 +73,7 @@ TEST(BasicSaveDataFormatter, StoresAShortRecordPlainAndInTheShortestForms) {
     EXPECT_EQ(BasicSaveDataFormatter::Deserialize(bytes), record);
 }
 
-TEST(BasicSaveDataFormatter, FramesALongRecordSoThatAnotherDecoderReadsIt) {
+TEST(BasicSaveDataFormatter, FramesAFullRankingSoThatAnotherDecoderReadsIt) {
     const BasicSaveData record = WithFullRanking();
     Decoder file{BasicSaveDataFormatter::Serialize(record)};
     EXPECT_EQ(BasicSaveDataFormatter::Deserialize(file.bytes), record);

@@ -86,7 +86,7 @@ TEST_F(RunnerTest, AnExpiredEntityIsHandedOutAgainWithAFreshLifetime) {
     EXPECT_EQ(scene.Objects().size(), objects - 2);
 }
 
-TEST_F(RunnerTest, TellsDoubleTapsAndLongTouchesFromSlowAndShakyOnes) {
+TEST_F(RunnerTest, TellsDoubleTapsAndHeldTouchesFromSlowAndShakyOnes) {
     std::string heard;
     bus.onDoubleTouch.Add([&] { heard += "double "; });
     bus.onLongTouchBegin.Add([&] { heard += "long "; });

@@ -18,7 +18,7 @@ protected:
         while (Stat().currentArea->areaName != name) {
             Tap("areaMoveButton_Right");
             ASSERT_FALSE(Stat().playable);
-            Wait(1);
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; }));
         }
     }
 };
@@ -82,7 +82,7 @@ TEST_F(AreasTest, TheArrowsFollowTheAreaThatTheStairsReach) {
         Tap(stairs);
         Wait(0.1);
         EXPECT_TRUE(IsActive("transitionUI"));
-        Wait(1);
+        EXPECT_TRUE(WaitUntil([] { return Stat().playable; }));
         EXPECT_FALSE(IsActive("transitionUI"));
         EXPECT_EQ(CameraPosition(), PointOf(*Stat().currentArea));
         EXPECT_EQ(IsActive("areaMoveButton_Right"), hasArrows);

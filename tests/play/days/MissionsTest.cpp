@@ -2,6 +2,7 @@
 #include "game/data/DailyData.h"
 #include "game/state/ShortAmount.h"
 #include "play/days/DaysTest.h"
+#include "support/Configuration.h"
 #include "ui/missions/MissionUIManager.h"
 
 namespace stickworks {
@@ -20,6 +21,14 @@ protected:
         return std::ranges::find(missions, type, &MissionSaveData::dailyMissionType)->isGetReward;
     }
     static std::string Row(DailyMissionType type) { return "missionContent" + std::to_string(static_cast<int>(type)); }
+    static const DailyMissionData& MissionIn(const ResourcesData& data, DailyMissionType type) {
+        const auto& missions = data.dailyMissionObject.missionDatas;
+        return *std::ranges::find(missions, type, &DailyMissionData::dailyMissionType);
+    }
+    /// The configured mission of that kind, read before the game starts.
+    static DailyMissionData Mission(DailyMissionType type) {
+        return FromConfiguration([type](const ResourcesData& data) { return MissionIn(data, type); });
+    }
     static bool Badge() { return IsActive("missionButton/exclamationIconParent"); }
     void OpenMissions() {
         Tap("missionButton");
@@ -49,12 +58,14 @@ TEST_F(MissionsTest, EachMissionOfTheDayCountsWhatHappensAndStopsAtItsTarget) {
     EXPECT_EQ(Saved().missionSaveDatas.size(), 4u);
 
     EXPECT_FALSE(Badge());
-    Bus().onGetScrew(45);
-    EXPECT_EQ(Progress(GetScrew), 30);
+    const int screws = MissionIn(Resources(), GetScrew).targetNumbers;
+    const int humans = MissionIn(Resources(), GetHuman).targetNumbers;
+    Bus().onGetScrew(screws + 15);
+    EXPECT_EQ(Progress(GetScrew), screws);
     EXPECT_TRUE(Badge());
     OpenMissions();
     EXPECT_FALSE(Badge());
-    EXPECT_EQ(TextOf(Row(GetScrew) + "/progressGauge/progressText"), "30/30");
+    EXPECT_EQ(TextOf(Row(GetScrew) + "/progressGauge/progressText"), fmt::format("{0}/{0}", screws));
     EXPECT_TRUE(Usable(Row(GetScrew) + "/getButton"));
     EXPECT_FALSE(Usable(Row(Merge) + "/getButton"));
 
@@ -63,9 +74,9 @@ TEST_F(MissionsTest, EachMissionOfTheDayCountsWhatHappensAndStopsAtItsTarget) {
     WorkerComponent& blue =
         Bus().onSpawnHuman(Resources().stickManTypes[0]->template_, HumanSpawn::INITIAL, HumanSpawn::FALLS);
     LetHumansLand();
-    for (int count = 0; count < 40; ++count) Bus().onHumanSpawned(blue);
-    EXPECT_EQ(Progress(GetHuman), 30);
-    EXPECT_EQ(Progress(GetScrew), 30);
+    for (int count = 0; count < humans + 10; ++count) Bus().onHumanSpawned(blue);
+    EXPECT_EQ(Progress(GetHuman), humans);
+    EXPECT_EQ(Progress(GetScrew), screws);
     EXPECT_FALSE(Badge());
 
     Kill();
@@ -75,14 +86,28 @@ TEST_F(MissionsTest, EachMissionOfTheDayCountsWhatHappensAndStopsAtItsTarget) {
 }
 
 TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFollow) {
-    save.missionSaveDatas = {{GetHuman, 30}, {Merge, 20}, {GetScrew, 30}, {IncomeUp, 5}};
+    const DailyMissionType types[] = {GetHuman, Merge, GetScrew, IncomeUp};
+    std::vector<DailyMissionData> missions;
+    for (const DailyMissionType type : types) {
+        missions.push_back(Mission(type));
+        save.missionSaveDatas.push_back({type, missions.back().targetNumbers});
+    }
     save.loopData.loopDiamond2 = 1;
     basicSave.screw = 2;
     StartFromSave();
     OpenMissions();
-    const int money = Stat().money;
-    const int goodHumans = HumansOfLevel(3);
-    for (const DailyMissionType type : {GetHuman, Merge, GetScrew, IncomeUp}) {
+    int money = Stat().money, screws = Stat().currentScrew, diamonds = Stat().loopDiamond;
+    std::map<int, int> humans;
+    for (const DailyMissionData& mission : missions) {
+        const int level = mission.level - 1;
+        switch (mission.dailyMissisonRewardType) {
+            case RewardType::Money: money += MissionUIManager::RewardAmount(mission, Stat()); break;
+            case RewardType::Screw: screws += mission.getNumbers; break;
+            case RewardType::LoopDiamond: diamonds += mission.getNumbers; break;
+            case RewardType::Human: humans.try_emplace(level, HumansOfLevel(level)).first->second += mission.getNumbers;
+        }
+    }
+    for (const DailyMissionType type : types) {
         EXPECT_FALSE(Usable("allComplete/getButton"));
         Tap(Row(type) + "/getButton");
         Tap(Row(type) + "/getButton");
@@ -91,22 +116,23 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
         Wait(1.2);
     }
     LetHumansLand();
-    EXPECT_EQ(Stat().money, money + MissionUIManager::GetDailyMissionData(GetHuman)->getNumbers);
-    EXPECT_EQ(HumansOfLevel(3), goodHumans + 1);
-    EXPECT_EQ(Stat().currentScrew, 7);
-    EXPECT_EQ(Stat().loopDiamond, 3);
-    EXPECT_EQ(TextOf("missionUI/card/body/allComplete/diamondAmountText"), "3");
+    EXPECT_EQ(Stat().money, money);
+    for (const auto& [level, count] : humans) EXPECT_EQ(HumansOfLevel(level), count) << level;
+    EXPECT_EQ(Stat().currentScrew, screws);
+    EXPECT_EQ(Stat().loopDiamond, diamonds);
+    EXPECT_EQ(TextOf("missionUI/card/body/allComplete/diamondAmountText"), std::to_string(diamonds));
+    const int forAll = Resources().allCompleteMissionReward;
     EXPECT_FLOAT_EQ(FindActiveObjects("allComplete/progressGauge").at(0)->Get<Slider>()->Value(), 1);
     EXPECT_EQ(TextOf("allComplete/progressGauge/progressText"), "4/4");
 
     Tap("allComplete/getButton");
     Tap("allComplete/getButton");
-    EXPECT_EQ(Stat().loopDiamond, 6);
+    EXPECT_EQ(Stat().loopDiamond, diamonds + forAll);
     EXPECT_TRUE(Saved().isGetCompleteMissionReward);
 
     Kill();
     Play();
-    EXPECT_EQ(Stat().loopDiamond, 6);
+    EXPECT_EQ(Stat().loopDiamond, diamonds + forAll);
     EXPECT_FALSE(IsActive("missionButton/exclamationIconParent"));
     OpenMissions();
     EXPECT_FALSE(Usable("allComplete/getButton"));

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
+#include "game/data/UnlockRequireInfos.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/UnlockRequireObject.h"
 #include "support/WorkshopTest.h"
@@ -55,9 +56,14 @@ TEST_F(FeedbackTest, ASignGlowsWhileItsPriceCanBePaid) {
     const auto glow = [&] { return plate.properties.Find("_Additive")->x; };
 
     EXPECT_EQ(glow(), 0);
-    Bus().onGetMoney(100000, {});
+    const int price = dynamic_cast<const UnlockRequireInfo_Money&>(
+                          *Stat().gameEnvironment->initLockObject->Get<UnlockRequireObject>()->unlockRequireInfo.data)
+                          .requireMoneyAmount;
+    Bus().onGetMoney(price - 1, {});
+    EXPECT_EQ(glow(), 0) << "a coin short";
+    Bus().onGetMoney(1, {});
     EXPECT_GT(glow(), 0);
-    Bus().onConsumeMoney(100000);
+    Bus().onConsumeMoney(1);
     EXPECT_EQ(glow(), 0);
 }
 

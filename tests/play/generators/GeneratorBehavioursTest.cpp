@@ -152,8 +152,15 @@ TEST_F(GeneratorBehavioursTest, ASwingGoesWiderWithTheLevelAndStartsAfreshAfterH
     const float levels = static_cast<float>(Resources().stickManMergeAbleTypes.size());
     EXPECT_NEAR(Peak(3, [&] { return Tilt(Moving(0)); }), 45 + 115 * 2 / levels, 0.5f);
 
-    Exhaust(*generator->workers[0]);
-    EXPECT_TRUE(WaitUntil([&] { return Moving(1).LocalPosition().x == 0; }, 4));
+    WorkerComponent& human = *generator->workers[0];
+    Exhaust(human);
+    // He rests for as long as it takes, however quickly the configuration lets him recover.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            human.stamina = 0;
+            return Moving(1).LocalPosition().x == 0;
+        },
+        4));
     EXPECT_LT(Tilt(Moving(0)), 2);
 }
 
@@ -169,7 +176,7 @@ TEST_F(GeneratorBehavioursTest, ACranksLampBurnsOnlyWhileItsHumanWorks) {
     expectLamp(true, "at work");
     Exhaust(human);
     expectLamp(false, "resting");
-    human.stamina = 1;
+    human.stamina = Resources().reRunStaminaThreshold;
     Wait(0.1);
     expectLamp(true, "rested");
     TakeOffTheOnlyHuman();

@@ -10,6 +10,7 @@ namespace {
 
 class EnergyTest : public WorkshopTest {
 protected:
+    EnergyTest() { save.areaLevels.Add("Rocket", 0); }
     void SetUp() override { StartFromSave(); }
 
     static PowerGeneratorComponent& Bicycle() {
@@ -32,15 +33,42 @@ TEST_F(EnergyTest, EveryUnitArrivesOnceThoughPacketsTooCloseTogetherAreNotDrawn)
     EXPECT_EQ(Bicycle().currentChargeLineEffect, 0);
 }
 
-TEST_F(EnergyTest, ABusySpotTakesNoChargeAndEachFullBatteryPaysOnce) {
-    const int spots = CountOf(Bicycle().Target<ChargerComponent>()->batterySpots);
-    const int before = Stat().money;
-    for (int i = 0; i < 1000; ++i) Bus().onEnergyTransported(Bicycle());
+// The workshop's charger pays as much, and as soon, while the player watches another area.
+TEST_F(EnergyTest, ABusySpotTakesNoChargeAndEachFullBatteryPaysOnceSeenOrNot) {
+    const ChargerComponent& charger = *Bicycle().Target<ChargerComponent>();
+    const int spots = CountOf(charger.batterySpots);
+    for (const bool seen : {true, false}) {
+        SCOPED_TRACE(seen ? "seen" : "unseen");
+        if (!seen) {
+            Tap("areaMoveButton_Right");
+            Wait(2);
+        }
+        ASSERT_EQ(Stat().IsVisible(charger.batterySpots.front().batteryObjectTransform->Position()), seen);
+        const int before = Stat().money;
+        for (int i = 0; i < 1000; ++i) Bus().onEnergyTransported(Bicycle());
 
-    Wait(2.1);
+        Wait(2.1);
+        EXPECT_EQ(Stat().money, before);
+        Wait(0.3);
+        EXPECT_EQ(Stat().money, before + spots * Stat().batterySold);
+        Wait(2);
+    }
+}
+
+TEST_F(EnergyTest, ABatteryPaysOnceItHasTakenAllTheEnergyItHolds) {
+    const ChargerComponent& charger = *Bicycle().Target<ChargerComponent>();
+    const ChargeLine& spot = charger.batterySpots[charger.chargeIndex];
+    // Added up as the charger adds them.
+    int units = 0;
+    for (float fill = spot.fill; fill < spot.fillMax; fill += Resources().chargeBasePower) ++units;
+    ASSERT_GT(units, 1);
+    const int before = Stat().money;
+    for (int i = 0; i < units - 1; ++i) Bus().onEnergyTransported(Bicycle());
+    Wait(5);
     EXPECT_EQ(Stat().money, before);
-    Wait(0.3);
-    EXPECT_EQ(Stat().money, before + spots * Stat().batterySold);
+    Bus().onEnergyTransported(Bicycle());
+    Wait(5);
+    EXPECT_EQ(Stat().money, before + Stat().batterySold);
 }
 
 TEST_F(EnergyTest, AMachineThatNeedsTwoWorksOnlyWithTwoWhicheverSeatALoneHumanTakes) {

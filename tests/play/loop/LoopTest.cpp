@@ -11,9 +11,13 @@
 #include "framework/runtime/Listeners.h"
 #include "game/components/HumanComponents.h"
 #include "game/components/StationComponents.h"
+#include "game/data/DailyData.h"
+#include "game/data/LoopRewardInfos.h"
+#include "game/data/SkinUnlockRequireInfos.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
 #include "services/AdMediationManager.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -23,8 +27,8 @@ class LoopTest : public WorkshopTest, public IAudioOutput {
 protected:
     using WorkshopTest::Play;
 
-    /// What the first flight costs in screws; the first test checks it against the configuration.
-    static constexpr int FIRST_PRICE = 900;
+    /// What the first flight costs in screws.
+    const int firstPrice = FromConfiguration([](const ResourcesData& data) { return data.requireScrewAmountList[0]; });
 
     /// The last is above the level up to which humans merge, and flies as he is.
     static constexpr int WORTH = 1 + 1 + 4 + 8 + 512;
@@ -39,7 +43,7 @@ protected:
     void GoToTheUfo() {
         for (int step = 0; step < 3 && Stat().currentArea->areaName != "UFO"; ++step) {
             Tap("areaMoveButton_Right");
-            Wait(1);
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; }));
         }
         ASSERT_EQ(Stat().currentArea->areaName, "UFO");
     }
@@ -178,11 +182,11 @@ protected:
 
 TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.money = 777;
-    basicSave.screw = FIRST_PRICE + 5;
+    basicSave.screw = firstPrice + 5;
     save.currencyUnlockInfo.isUnlock_Screw = true;
     save.loopData.loopDiamond2 = 3;
     StartFromSave();
-    ASSERT_EQ(Stat().GetCurrentRequireScrew(), FIRST_PRICE);
+    ASSERT_EQ(Stat().GetCurrentRequireScrew(), firstPrice);
     const std::string humanPrice = Stat().stageData->upgradeInfo_AddHuman.identifyName;
     Tap("humanAddButton");
     Wait(1);
@@ -219,7 +223,7 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
 }
 
 TEST_F(LoopTest, ABusyWorkshopIsLeftWithItsWorkersAndWithoutItsRowers) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     save.areaLevels["Rocket"] = 1;
     save.existHumanInfos.clear();
     for (const char* generator :
@@ -278,7 +282,7 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
     save.isTopped = save.machineUpgradable = true;
     basicSave = {.money = 777,
                  .playTime = 5000,
-                 .screw = FIRST_PRICE + 200,
+                 .screw = firstPrice + 200,
                  .lifeTimeMoney = 123456,
                  .rankingDatas = {{"Ann", 200000, false}, {"", 123456, true}, {"Bo", 900, false}}};
     StartFromSave();
@@ -322,7 +326,7 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
 }
 
 TEST_F(LoopTest, TheFlightHidesTheCountersAndHasNoBlankFrame) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     StartFromSave();
     GoToTheUfo();
     const auto& counters = *FindActiveObjects("upperUIsGroup").at(0)->Get<CanvasGroup>();
@@ -363,7 +367,7 @@ TEST_F(LoopTest, TheFlightHidesTheCountersAndHasNoBlankFrame) {
 }
 
 TEST_F(LoopTest, TooFewScrewsStartNothing) {
-    basicSave.screw = FIRST_PRICE - 1;
+    basicSave.screw = firstPrice - 1;
     StartFromSave();
     GoToTheUfo();
     Tap("UFO_Station");
@@ -372,12 +376,12 @@ TEST_F(LoopTest, TooFewScrewsStartNothing) {
     Bus().onUFOActivate();
     Wait(1);
     EXPECT_TRUE(Stat().playable);
-    EXPECT_EQ(Stat().currentScrew, FIRST_PRICE - 1);
+    EXPECT_EQ(Stat().currentScrew, firstPrice - 1);
     EXPECT_EQ(Saved().loopData.loopCount, 0);
 }
 
 TEST_F(LoopTest, AHumanOfAKindWithoutALevelIsNeitherSummedNorCarriedOver) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     StartFromSave();
     static const MergeAbleCharacterType stranger;
     for (WorkerComponent* human : Humans()) {
@@ -400,7 +404,7 @@ TEST_F(LoopTest, AHumanOfAKindWithoutALevelIsNeitherSummedNorCarriedOver) {
 // The two records are written apart. A kill may come at any write of the large one, after it or just before it, or
 // at the end of any frame.
 TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     StartFromSave();
     GoToTheUfo();
     using Records = std::pair<std::string, std::string>;
@@ -432,13 +436,13 @@ TEST_F(LoopTest, AKillAtAnyWriteOfTheFlightLosesAndDoublesNobodyAndPaysOnce) {
         WriteFile("BasicSave", basicWritten);
         Play();
         EXPECT_EQ(Worth(), WORTH) << written;
-        EXPECT_EQ(Stat().currentScrew, Stat().loopCount == 1 ? 0 : FIRST_PRICE) << written;
+        EXPECT_EQ(Stat().currentScrew, Stat().loopCount == 1 ? 0 : firstPrice) << written;
     }
 }
 
 // An advertisement closed early leaves its result pending, and a service may still report a reward much later.
 TEST_F(LoopTest, AnAdResultThatComesDuringOrAfterTheFlightReachesNothing) {
-    basicSave.screw = FIRST_PRICE;
+    basicSave.screw = firstPrice;
     StartFromSave();
     GoToTheUfo();
     Tap("humanAdsAddButton");
@@ -462,9 +466,17 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     basicSave.screw = 100'000;
     save.loopData.hasShopUIOpened = save.isMissionActivate = save.machineUpgradable = true;
     save.currencyUnlockInfo = {true, true};
-    // For the claims after the last loop.
-    save.loopData.loopDiamond2 = 3;
-    save.missionSaveDatas = {{DailyMissionType::GetScrew, 30}};
+    // For the claims after the last loop: the cap's price, and a mission of screws done.
+    const auto [capPrice, screwMission] = FromConfiguration([](const ResourcesData& data) {
+        const SkinData& cap = **std::ranges::find(data.skinDatas, "cap", &SkinData::skinName);
+        const auto& missions = data.dailyMissionObject.missionDatas;
+        return std::pair{
+            dynamic_cast<const SkinUnlockRequireInfo_LoopDiamond&>(*cap.skinUnlockRequireInfo.data).requireAmount,
+            *std::ranges::find(missions, DailyMissionType::GetScrew, &DailyMissionData::dailyMissionType)};
+    });
+    ASSERT_EQ(screwMission.dailyMissisonRewardType, RewardType::LoopDiamond);
+    save.loopData.loopDiamond2 = capPrice;
+    save.missionSaveDatas = {{DailyMissionType::GetScrew, screwMission.targetNumbers}};
     save.priceOffStatus.Add("human.3", {options.now, 0.5f, 36000});
     StartFromSave();
     // The map grows by a planet, and pools keep what they have made.
@@ -492,7 +504,7 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
         VisitEveryWindow();
         for (int step = 0; step < 3; ++step) {
             Bus().onAreaMoveButtonPushed(MoveDirection::Right);
-            Wait(1);
+            ASSERT_TRUE(WaitUntil([] { return Stat().playable; }));
         }
         Activate();
         SitOutTheFlight();
@@ -544,7 +556,7 @@ TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
     click("missionButton");
     click(fmt::format("missionContent{}/getButton", static_cast<int>(DailyMissionType::GetScrew)));
     EXPECT_TRUE(Saved().missionSaveDatas.front().isGetReward);
-    EXPECT_EQ(Stat().loopDiamond, 2);
+    EXPECT_EQ(Stat().loopDiamond, screwMission.getNumbers);
     click("missionCloseButton");
 
     click("rankingUIOpenButton");
@@ -607,9 +619,16 @@ TEST_F(LoopTest, EachKindOfPlanetRewardIsPaidOnce) {
     }
     Wait(0.5);
     EXPECT_FALSE(IsActive("loopRewardUI") || IsActive("adCloseButton")) << "taken, or not reached";
-    EXPECT_EQ(Stat().loopDiamond, 5 + 2 * 8 + 10);
-    EXPECT_EQ(Stat().money, 1000 + 20000);
-    EXPECT_EQ(Worth(), 3 << 5);
+    const LoopRewardData& rewards = Resources().loopRewardData;
+    const auto& money = dynamic_cast<const LoopRewardInfo_Money&>(*rewards.SecondRewardOf(1));
+    const auto& humans = dynamic_cast<const LoopRewardInfo_Human&>(*rewards.SecondRewardOf(2));
+    const auto& diamonds = dynamic_cast<const LoopRewardInfo_LoopDiamond&>(*rewards.SecondRewardOf(3));
+    // The ad doubles the diamonds of the third planet.
+    EXPECT_EQ(Stat().loopDiamond, rewards.GetDiamondAmountFromCurrentLoopCount(1) +
+                                      2 * rewards.GetDiamondAmountFromCurrentLoopCount(3) +
+                                      diamonds.getLoopDiamondAmount);
+    EXPECT_EQ(Stat().money, basicSave.money + money.getMoneyAmount);
+    EXPECT_EQ(Worth(), humans.getAmount << Resources().GetIndexOfStickManLevel(humans.getType));
 }
 
 TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
@@ -620,19 +639,24 @@ TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
     TapOnPlanet(2, &Planet::skinSet);
     WatchAd();
     ASSERT_TRUE(Saved().planetRewardSkinConditions[3]);
+    // One who lands meanwhile has the humans saved again, with those who wait for the map to close.
+    Bus().onSpawnHuman(nullptr, false, true);
+    Wait(3);
 
     Kill();
     Play();
     Wait(5);
-    EXPECT_EQ(Worth(), 1 + (3 << 5));
+    const auto& won = dynamic_cast<const LoopRewardInfo_Human&>(*Resources().loopRewardData.SecondRewardOf(2));
+    const int worth = 2 + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
+    EXPECT_EQ(Worth(), worth);
     OpenMap();
     TapOnPlanet(2, &Planet::skinSet);
     Tap("returnButton");
     Wait(5);
-    EXPECT_EQ(Worth(), 1 + (3 << 5)) << "taken once";
+    EXPECT_EQ(Worth(), worth) << "taken once";
     Restart();
     Wait(5);
-    EXPECT_EQ(Worth(), 1 + (3 << 5)) << "saved once";
+    EXPECT_EQ(Worth(), worth) << "saved once";
 }
 
 TEST_F(LoopTest, TheMapButtonComesWithTheSecondPlanetAndMarksDiamondsNotYetTaken) {

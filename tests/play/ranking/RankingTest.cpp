@@ -112,7 +112,7 @@ TEST_F(RankingTest, AStoredRankingThatHasLostPlacesOrItsPlayerIsDealtAfresh) {
     }
 }
 
-TEST_F(RankingTest, ALongAbsenceDealsTheRankingAgainOnceThePlayerHasBeenFirst) {
+TEST_F(RankingTest, AnAbsenceOfHoursDealsTheRankingAgainOnceThePlayerHasBeenFirst) {
     struct Case {
         bool isTopped;
         double secondsAway;

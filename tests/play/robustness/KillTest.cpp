@@ -12,9 +12,11 @@
 namespace stickworks {
 namespace {
 
-/// How the child begins a line: the humans after an action, or as they changed in a frame while one went on.
+/// How the child begins a line: the humans after an action, or as they changed in a frame while one went on, or the
+/// end of a frame after its first action.
 constexpr char ACTION_OVER = '=';
 constexpr char CHANGED = '~';
+constexpr char FRAME_OVER = '.';
 
 /// What a played game held after an action, or after its next start.
 struct Moment {
@@ -74,8 +76,9 @@ bool OneActionApart(const Moment& before, const Moment& after) {
     return gone.empty() || merged || moved;
 }
 
-/// The game played at random in a process of its own, which is killed without warning at a random moment, and started
-/// again on the same folder, over and over. Each start has to load all that was saved before the action in hand.
+/// The game played at random in a process of its own, which is killed without warning after a random number of its
+/// frames, and started again on the same folder, over and over. Each start has to load all that was saved before the
+/// action in hand. Frames, not seconds, so that a busy machine kills it as far into its play as an idle one.
 ///
 /// The game goes on while an action lasts: a held button repeats, and humans come and are merged during a wait. So an
 /// action can change the humans more than once, and each change is saved as it comes. A start may load any of the
@@ -86,16 +89,16 @@ protected:
         WriteProgressSave(dataFolder.path, Progress::Middle);
         std::mt19937_64 random(seed);
         for (int round = 0; round < rounds; ++round) {
-            const double lifetime = std::uniform_real_distribution(0.05, 0.8)(random);
-            const std::vector<std::string> shown = PlayUntilKilled(random(), lifetime);
+            const int frames = std::uniform_int_distribution(1, MOST_FRAMES)(random);
+            const std::vector<std::string> shown = PlayUntilKilled(random(), frames);
+            ASSERT_FALSE(shown.empty()) << "Round " << round
+                                        << " was killed before it showed anything to compare with.";
             Play();
             const Moment loaded{Stat().loopCount, HumanStates()};
-            if (!shown.empty()) {
-                const auto isNear = [&](const std::string& line) { return OneActionApart(Parse(line), loaded); };
-                ASSERT_TRUE(std::ranges::any_of(shown, isNear))
-                    << "After round " << round << " the game was\n  "
-                    << fmt::format("{}", fmt::join(shown, "\n  then ")) << "\nand started as\n  " << Describe(loaded);
-            }
+            const auto isNear = [&](const std::string& line) { return OneActionApart(Parse(line), loaded); };
+            ASSERT_TRUE(std::ranges::any_of(shown, isNear))
+                << "After round " << round << " the game was\n  " << fmt::format("{}", fmt::join(shown, "\n  then "))
+                << "\nand started as\n  " << Describe(loaded);
             EXPECT_GE(Stat().money, 0);
             Kill();
             options.now += 60'000;
@@ -103,9 +106,15 @@ protected:
     }
 
 private:
-    /// Plays in a child process that is killed after so many seconds of real time. Answers the humans that it reported
-    /// after its last whole action and then as they changed, or nothing if it did not finish an action once loaded.
-    std::vector<std::string> PlayUntilKilled(std::uint64_t seed, double lifetime) {
+    /// Of play after the first action that the game reported, before the kill: a minute of the game's time, as long as
+    /// a flight to the next planet.
+    static constexpr int MOST_FRAMES = 3600;
+    /// Of real time, after which a child that has not reported its frames is given up.
+    static constexpr double PATIENCE_SECONDS = 120;
+
+    /// Plays in a child process that is killed once it has reported the end of so many frames after its first action.
+    /// Answers the humans that it reported after its last whole action and then as they changed.
+    std::vector<std::string> PlayUntilKilled(std::uint64_t seed, int frames) {
         int ends[2];
         if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category());
         const pid_t child = fork();
@@ -116,9 +125,16 @@ private:
         close(ends[1]);
 
         std::string received;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(lifetime);
-        for (pollfd reading{ends[0], POLLIN, 0}; std::chrono::steady_clock::now() < deadline;) {
+        int framesOver = 0;
+        std::size_t counted = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(PATIENCE_SECONDS);
+        for (pollfd reading{ends[0], POLLIN, 0}; framesOver < frames;) {
+            EXPECT_LT(std::chrono::steady_clock::now(), deadline) << "The game stopped reporting its frames.";
+            if (std::chrono::steady_clock::now() >= deadline) break;
             if (poll(&reading, 1, 5) > 0 && !Receive(ends[0], received)) break;
+            for (std::size_t end; (end = received.find('\n', counted)) != std::string::npos; counted = end + 1) {
+                if (received[counted] == FRAME_OVER) ++framesOver;
+            }
         }
         kill(child, SIGKILL);
         int status = 0;
@@ -147,18 +163,20 @@ private:
     }
 
     /// In the child: plays until it is killed, and writes down the humans after each action once the game has loaded,
-    /// and from then on after every frame that changed them.
+    /// and from then on after every frame that changed them, and the end of every frame.
     [[noreturn]] void PlayAndReport(int to, std::uint64_t seed) {
         Log::SetPrintedLevel(Log::Level::Error);
         try {
             Playtest child(options);
             std::string reported;
             bool framesWatched = false;
+            bool actionReported = false;
             const auto report = [&](char kind) {
                 if (!LoadedRun()) return;
                 const std::string humans = Describe({Stat().loopCount, HumanStates()});
                 if (kind == CHANGED && humans == reported) return;
                 reported = humans;
+                actionReported = actionReported || kind == ACTION_OVER;
                 const std::string line = kind + humans + "\n";
                 if (write(to, line.data(), line.size()) < 0) _exit(EXIT_FAILURE);
             };
@@ -169,6 +187,9 @@ private:
                     child.afterStep = [&, watch = std::move(child.afterStep)] {
                         if (watch) watch();
                         report(CHANGED);
+                        // Counted from the first action that the game has reported.
+                        const char line[] = {FRAME_OVER, '\n'};
+                        if (actionReported && write(to, line, sizeof line) < 0) _exit(EXIT_FAILURE);
                     };
                 }
             });

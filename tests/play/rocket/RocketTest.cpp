@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(RocketTest, APlayerOpensTheSiteFeedsTheBeltAndLaunches) {
-    basicSave.money = 6000;
+    basicSave.money = 10'000'000;
     Seat(9, {""});
     Seat(10, {""});
     StartFromSave();
@@ -63,7 +63,8 @@ TEST_F(RocketTest, APlayerOpensTheSiteFeedsTheBeltAndLaunches) {
     Tap("lockButton");
     Wait(4);
     ASSERT_EQ(Site().currentLevel, 0);
-    EXPECT_EQ(Stat().money, 0);
+    const int paid = Stat().money;
+    EXPECT_EQ(basicSave.money - paid, Site().lockInfo.requireMoney);
 
     Drag("human:0", "Rocket_HandleCrank");
     Drag("human:1", "Rocket_Belt_1");
@@ -71,7 +72,7 @@ TEST_F(RocketTest, APlayerOpensTheSiteFeedsTheBeltAndLaunches) {
     Charge(FIRST_SEGMENTS - 2);
     ASSERT_TRUE(WaitUntil([] { return Launches("Rocket") == 1; }, 60));
     SitOutTheLaunch();
-    EXPECT_EQ(Stat().money, Resources().rocketTemplates[0]->getMoneyAmount);
+    EXPECT_EQ(Stat().money, paid + Resources().rocketTemplates[0]->getMoneyAmount);
     EXPECT_NEAR(Site().areaLevelInfos[1].areaParent->LocalPosition().y, 0, 1e-3f);
     EXPECT_TRUE(WaitUntil([] { return Meter().meterInfos[0].fillRate > 0; })) << "the humans are back at work";
 

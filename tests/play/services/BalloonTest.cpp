@@ -14,6 +14,13 @@ protected:
         const std::vector<SceneObject*> found = FindActiveObjects(name);
         return found.empty() ? nullptr : ComponentOf<BalloonWorkerEffectComponent>(*found.front());
     }
+    /// The lowest best level that a balloon comes for, from a start on a save that is then replaced.
+    int SpawnLevel() {
+        StartFromSave();
+        const int level = Resources().systemResources_BalloonWorkerEffect.spawnLevel;
+        Kill();
+        return level;
+    }
     void WaitUntilOverTray(const BalloonWorkerEffectComponent& balloon) {
         ASSERT_TRUE(WaitUntil([&] { return balloon.collider->IsLive(); }, 20));
         Wait(1);
@@ -21,7 +28,8 @@ protected:
 };
 
 TEST_F(BalloonTest, ANewBestHumanBringsABalloonThatDropsItsHumanForAnAd) {
-    save.existHumanInfos = {{3}, {3}};
+    const int best = SpawnLevel();
+    save.existHumanInfos = {{best - 1}, {best - 1}};
     StartFromSave();
     Wait(2);
     Tap("autoMergeButton");
@@ -40,12 +48,23 @@ TEST_F(BalloonTest, ANewBestHumanBringsABalloonThatDropsItsHumanForAnAd) {
     WatchAd();
     EXPECT_FALSE(Balloon());
     Wait(3);
-    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAre(HumanState{4}, HumanState{3}));
+    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAre(HumanState{best}, HumanState{best - 1}));
     for (const WorkerComponent* human : Humans()) EXPECT_TRUE(human->IsSettled());
 }
 
+TEST_F(BalloonTest, AMergeUpToTheBestLevelOnTheFieldBringsNone) {
+    const int best = SpawnLevel();
+    save.existHumanInfos = {{best}, {best - 1}, {best - 1}};
+    StartFromSave();
+    Wait(2);
+    Tap("autoMergeButton");
+    Wait(3);
+    ASSERT_THAT(HumanStates(), testing::ElementsAre(HumanState{best}, HumanState{best}));
+    EXPECT_FALSE(Balloon());
+}
+
 TEST_F(BalloonTest, OnAnyScreenItComesInFromOutsideCrossesAndIsRemoved) {
-    save.existHumanInfos = {{4}};
+    save.existHumanInfos = {{SpawnLevel()}};
     StartFromSave();
     for (const Vector2& screen : {Vector2(540, 1260), {768, 1024}}) {
         Engine::Current().SetScreenSize(screen);

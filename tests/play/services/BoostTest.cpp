@@ -19,10 +19,13 @@ TEST_F(BoostTest, TapsSpeedTheWorkersUpToACapFromWhichTheySinkBack) {
     EXPECT_FALSE(IsHealing());
 
     Stat().boostable = true;
-    for (int tap = 0; tap < 30; ++tap) Tap("20,480");
-    EXPECT_NEAR(Stat().workerSpeedLimit, Resources().workerMaxOverLimitSpeed, Resources().workerSpeedLimitRisePower);
+    const float cap = Resources().workerMaxOverLimitSpeed;
+    for (int tap = 0; tap < 1000 && Stat().workerSpeedLimit < cap; ++tap) Tap("20,480");
+    EXPECT_NEAR(Stat().workerSpeedLimit, cap, Resources().workerSpeedLimitRisePower);
     EXPECT_TRUE(IsHealing());
-    Wait(5);
+    const ResourcesData& data = Resources();
+    const float above = std::max(cap - data.workerBaseMaxSpeed, data.workerAnimationMultiplyMaxPower - 1);
+    Wait(above / data.workerSpeedLimitFixPowerPerTime + 1);
     EXPECT_EQ(Stat().workerSpeedLimit, Resources().workerBaseMaxSpeed);
     EXPECT_EQ(Stat().workerAnimationSpeedPower, 1);
     EXPECT_FALSE(IsHealing());

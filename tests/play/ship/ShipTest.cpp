@@ -82,7 +82,11 @@ TEST_F(ShipTest, GeneratorsBringTheKindsInOrderAndNoKindComesTwiceRunning) {
 
     for (int voyage = 0; voyage < 5; ++voyage) {
         const ShipComponent& ship = Ship();
-        BringBatteries(ship.fillAmount + 2);
+        ASSERT_GT(ship.fillAmount, 1);
+        BringBatteries(ship.fillAmount - 1);
+        Wait(3);
+        EXPECT_EQ(Ship().currentMovement, ShipMovementStata::Wait) << "a battery short of full";
+        BringBatteries(3);
         ASSERT_TRUE(WaitForShip(ShipMovementStata::End));
         EXPECT_THAT(ship.batteries, testing::SizeIs(ship.fillAmount));
         ASSERT_TRUE(WaitForShip(ShipMovementStata::Start));

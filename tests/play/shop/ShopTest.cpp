@@ -2,6 +2,9 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "game/components/StationComponents.h"
+#include "game/data/PurchaseRewardItems.h"
+#include "game/state/ShortAmount.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/shop/OfferViews.h"
@@ -73,6 +76,16 @@ protected:
     static int Count(int level) {
         return static_cast<int>(std::ranges::count(HumanStates(), level, &HumanState::level));
     }
+    /// What a bundle gives of that kind of item, in all.
+    template <typename Item>
+    static int AmountIn(const Product& bundle) {
+        int amount = 0;
+        for (const PurchasingData& data : bundle.value.datas) {
+            if (dynamic_cast<const Item*>(data.purchaseRewardItemDatas.get()))
+                amount += data.purchaseRewardItemDatas->getAmount;
+        }
+        return amount;
+    }
     static const PriceOffData* Offer(const std::string& tag) {
         const auto* offer = Saved().priceOffStatus.GetElement(tag);
         return offer ? &offer->value : nullptr;
@@ -85,20 +98,29 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     OpenShop();
     const int diamonds = Stat().loopDiamond;
 
+    // The bundles of the level-keyed slots, and the humans of that level that each grants.
+    const Product& three = *Stat().stickMan3_ProductList.ValueOr(8, nullptr);
+    const Product& two = *Stat().stickMan2_ProductList.ValueOr(8, nullptr);
+    const Product& four = *Stat().stickMan4_ProductList.ValueOr(8, nullptr);
+    const Product& noAds = *Stat().removeAds_ProductList.ValueOr(8, nullptr);
+    int humans = 0;
+
     Buy("purchaseButton0");
-    EXPECT_EQ(Count(8), 3);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(three));
     Buy("purchaseButton1");
-    EXPECT_EQ(Count(8), 5);
-    EXPECT_EQ(Stat().loopDiamond, diamonds + 2);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(two));
+    EXPECT_EQ(Stat().loopDiamond, diamonds + AmountIn<PurchaseRewardItem_LoopDiamond>(two));
     // The best humans who still merge come with the pack of four.
     Buy("purchaseButton2");
-    EXPECT_EQ(Count(8), 9);
-    EXPECT_EQ(Count(Stat().currentMaxHumanLevelMergeable), 2);
-    EXPECT_EQ(Stat().loopDiamond, diamonds + 7);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(four));
+    EXPECT_EQ(Count(Stat().currentMaxHumanLevelMergeable), AmountIn<PurchaseRewardItem_MaxLevelPlus1Human>(four));
+    EXPECT_EQ(Stat().loopDiamond, diamonds + AmountIn<PurchaseRewardItem_LoopDiamond>(two) +
+                                      AmountIn<PurchaseRewardItem_LoopDiamond>(four));
 
+    const Product& boost = *Stat().hyperBoost_Product;
     Buy("purchaseButton3");
-    EXPECT_EQ(Stat().money, 100 + 50000);
-    EXPECT_EQ(Stat().currentScrew, 50);
+    EXPECT_EQ(Stat().money, 100 + AmountIn<PurchaseRewardItem_Money>(boost));
+    EXPECT_EQ(Stat().currentScrew, AmountIn<PurchaseRewardItem_Screw>(boost));
     EXPECT_TRUE(Stat().isBoosting);
     EXPECT_TRUE(Saved().hyperBoostInfo.isHyperBoost);
     EXPECT_NEAR(Stat().boostTimeCount, 3600, 5);
@@ -107,21 +129,23 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     Buy("noAdsPurchaseButton");
     EXPECT_TRUE(Saved().removeAds);
     EXPECT_FALSE(IsActive("noAdsUI"));
-    EXPECT_EQ(Count(8), 11);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(noAds));
 
-    // The first skin slot sells the first locked skin of the bundles, with two humans.
+    // The first skin slot sells the first locked skin of the bundles, with humans.
     ASSERT_FALSE(Saved().skinUnlockInfos["chefHat"]);
+    const Product& skin = *Stat().skin_ProductList.at(0).ValueOr(8, nullptr);
     Drag("270,200", "270,800");
     Wait(0.5);
     Buy("purchaseButton4");
     EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
-    EXPECT_EQ(Count(8), 13);
+    EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(skin));
 
-    Quit();
+    // Each grant is saved as it is made.
+    Kill();
     Play();
     EXPECT_TRUE(Saved().removeAds);
     EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
-    EXPECT_EQ(Count(8), 13);
+    EXPECT_EQ(Count(8), humans);
 }
 
 TEST_F(ShopTest, AnUnknownProductGrantsAndAnnouncesNothing) {
@@ -381,24 +405,30 @@ TEST_F(ShopTest, TheShopIsHiddenUntilItsFirstLaunchAndBadgedForWhatIsAffordable)
 }
 
 TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
+    const std::vector<int> prices =
+        FromConfiguration([](const ResourcesData& data) { return data.humanMaxLevelUpgradeRequireList; });
+    const int diamonds = prices[13] + prices[14] - 1;
     save.maxHumanLevelMergeable = 13;
     save.loopData.loopCount = 1;
-    save.loopData.loopDiamond2 = 500;
+    save.loopData.loopDiamond2 = diamonds;
     StartFromSave();
     OpenShop();
     ScrollToTheExchange();
     EXPECT_FALSE(IsActive("exchangeLockRoot"));
-    const auto& prices = Resources().humanMaxLevelUpgradeRequireList;
     EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[13]));
-    EXPECT_EQ(TextOf("shopUI/card/body/loopDiamondText"), "500");
+    EXPECT_EQ(TextOf("shopUI/card/body/loopDiamondText"), ShortAmount(diamonds));
 
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14);
-    EXPECT_EQ(Stat().loopDiamond, 500 - prices[13]);
+    EXPECT_EQ(Stat().loopDiamond, diamonds - prices[13]);
     EXPECT_EQ(TextOf("currentLevelText"), "16");
     EXPECT_EQ(TextOf("humanLevelUpgradeButton/price/text"), std::to_string(prices[14]));
     EXPECT_FALSE(IsActive("maxText"));
+    EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
+    Tap("humanLevelUpgradeButton");
+    EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 14) << "one diamond short";
 
+    Bus().onGetLoopDiamond(1, true);
     Tap("humanLevelUpgradeButton");
     EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
     EXPECT_EQ(FindActiveObjects("currentLevelHumanImage").at(0)->Get<Image>()->sprite,
@@ -407,6 +437,11 @@ TEST_F(ShopTest, DiamondsRaiseTheMergeLimitUpToTheLastLevel) {
     EXPECT_FALSE(FindActiveObjects("humanLevelUpgradeButton").at(0)->Get<Button>()->interactable);
     // The bundles follow the new limit, as far as the last level.
     EXPECT_EQ(HumansOn("purchaseButton0"), Resources().stickManMergeAbleTypes[15]->iconTexture);
+
+    Kill();
+    Play();
+    EXPECT_EQ(Stat().currentMaxHumanLevelMergeable, 15);
+    EXPECT_EQ(Stat().loopDiamond, 0);
 }
 
 TEST_F(ShopTest, TheExchangeIsCoveredInTheFirstLoopUntilASkinIsHad) {

@@ -7,9 +7,11 @@
 #include "framework/util/Lists.h"
 #include "game/components/HumanComponents.h"
 #include "game/data/PurchaseRewardItem_Skin.h"
+#include "game/data/SkinUnlockRequireInfos.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/Layers.h"
 #include "game/world/StageMap.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/shop/ShopUI.h"
@@ -22,6 +24,16 @@ namespace {
 class SkinsTest : public WorkshopTest {
 protected:
     SkinsTest() { save.existHumanInfos = {{0}, {2, FIRST_GENERATOR}, {9}}; }
+
+    /// The price of a skin that is sold for diamonds, before the game starts.
+    static int DiamondsFor(const std::string& skin) {
+        return FromConfiguration([&](const ResourcesData& data) {
+            return dynamic_cast<const SkinUnlockRequireInfo_LoopDiamond&>(RequirementOf(data, skin)).requireAmount;
+        });
+    }
+    static const ASkinUnlockRequireInfo& RequirementOf(const ResourcesData& data, const std::string& skin) {
+        return *(*std::ranges::find(data.skinDatas, skin, &SkinData::skinName))->skinUnlockRequireInfo.data;
+    }
 
     static MainGameCanvasItems& Items() {
         return *FindActiveObjects("mainGameCanvas").front()->Get<MainGameCanvasItems>();
@@ -81,7 +93,7 @@ using testing::ElementsAre;
 
 TEST_F(SkinsTest, EachWayOfUnlockingOpensASkinThatEveryHumanThenWears) {
     save.loopData.loopCount = 4;
-    save.loopData.loopDiamond2 = 5;
+    save.loopData.loopDiamond2 = DiamondsFor("cap") + 2;
     StartFromSave();
 
     // Diamonds
@@ -92,11 +104,16 @@ TEST_F(SkinsTest, EachWayOfUnlockingOpensASkinThatEveryHumanThenWears) {
     CloseNewSkinWindow();
     EXPECT_THAT(WornByAll("head"), Each("")) << "unlocked, not put on";
 
-    // Two ads: the first counts down, the second unlocks.
-    Tap("skinButton_hardHat");
-    WatchAd();
-    EXPECT_FALSE(IsUnlocked("hardHat"));
-    EXPECT_EQ(ButtonOf("hardHat").requireAdsCountText->GetText(), "1");
+    // Ads: each counts down, the last unlocks.
+    const int ads =
+        dynamic_cast<const SkinUnlockRequireInfo_Ads&>(RequirementOf(Resources(), "hardHat")).requireAdsCount;
+    ASSERT_GT(ads, 1);
+    for (int left = ads - 1; left > 0; --left) {
+        Tap("skinButton_hardHat");
+        WatchAd();
+        EXPECT_FALSE(IsUnlocked("hardHat"));
+        EXPECT_EQ(ButtonOf("hardHat").requireAdsCountText->GetText(), std::to_string(left));
+    }
     Tap("skinButton_hardHat");
     WatchAd();
     EXPECT_TRUE(IsUnlocked("hardHat"));
@@ -157,11 +174,14 @@ TEST_F(SkinsTest, AChoiceTakingOffAndAnAdCountOutliveARestart) {
     EXPECT_THAT(WornByAll("head"), Each("topHat"));
     EXPECT_THAT(WornByAll("back"), Each(""));
     OpenTab();
-    EXPECT_EQ(ButtonOf("jetpack").requireAdsCountText->GetText(), "2");
+    const int ads =
+        dynamic_cast<const SkinUnlockRequireInfo_Ads&>(RequirementOf(Resources(), "jetpack")).requireAdsCount;
+    EXPECT_EQ(ButtonOf("jetpack").requireAdsCountText->GetText(), std::to_string(ads - 1));
 }
 
 TEST_F(SkinsTest, AKillAtAnyWriteOfAnUnlockKeepsThePriceAndTheSkinTogether) {
-    save.loopData.loopDiamond2 = 5;
+    const int price = DiamondsFor("cap");
+    save.loopData.loopDiamond2 = price + 2;
     save.rewardAdsCounter.Add("partyHat", 1);
     StartFromSave();
     std::vector<SaveData> writes;
@@ -178,7 +198,7 @@ TEST_F(SkinsTest, AKillAtAnyWriteOfAnUnlockKeepsThePriceAndTheSkinTogether) {
 
     ASSERT_FALSE(writes.empty());
     for (SaveData& written : writes) {
-        EXPECT_EQ(written.skinUnlockInfos["cap"], written.loopData.loopDiamond2 == 5 - 3);
+        EXPECT_EQ(written.skinUnlockInfos["cap"], written.loopData.loopDiamond2 == 2);
         EXPECT_EQ(written.skinUnlockInfos["partyHat"], written.rewardAdsCounter["partyHat"] == 0);
     }
 }
@@ -210,7 +230,7 @@ TEST_F(SkinsTest, ASkinIsDrawnWithTheWorldOnASeatAndOverItOnTheTray) {
 }
 
 TEST_F(SkinsTest, ALockedSkinIsUsableOnceItsPriceCanBePaid) {
-    save.loopData.loopDiamond2 = 2;
+    save.loopData.loopDiamond2 = DiamondsFor("cap") - 1;
     StartFromSave();
     OpenTab();
     EXPECT_FALSE(Ui("skinButton_cap")->interactable);
@@ -269,7 +289,8 @@ TEST_F(SkinsTest, ABundlesPlanetSkinTicksItsPlanetOff) {
 TEST_F(SkinsTest, AfterTwoLoopsTheSkinIsStillWornAndAPressIsHeardOnce) {
     save.skinUnlockInfos.Add("backpack", true);
     save.wearingSkins.Add(1, "backpack");
-    save.loopData.loopDiamond2 = 50;
+    const int price = DiamondsFor("topHat");
+    save.loopData.loopDiamond2 = price + 38;
     StartFromSave();
     for (int loop = 0; loop < 2; ++loop) FlyToTheNextPlanet();
     ASSERT_EQ(Stat().loopCount, 2);
@@ -283,7 +304,7 @@ TEST_F(SkinsTest, AfterTwoLoopsTheSkinIsStillWornAndAPressIsHeardOnce) {
     Tap("skinButton_topHat");
     EXPECT_EQ(pushes, 1);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Stat().loopDiamond, 50 - 12);
+    EXPECT_EQ(Stat().loopDiamond, 38);
     CloseNewSkinWindow();
     Tap("skinButton_topHat");
     EXPECT_THAT(WornByAll("head"), Each("topHat"));

@@ -35,6 +35,16 @@ protected:
         EXPECT_TRUE(IsActive("boostButton"));
         EXPECT_FALSE(Shows("arrowRoot") || Shows("fingerRoot") || Shows("unlockFungerRoot"));
     }
+    /// Whether a seated human runs faster than he can without the player's taps while the player taps the ground.
+    bool TapsCheerTheWorkers() {
+        const std::vector<WorkerComponent*> humans = Humans();
+        const auto found = std::ranges::find_if(humans, &WorkerComponent::targetPowerGenerator);
+        if (found == humans.end()) throw std::runtime_error("Nobody is seated.");
+        const WorkerComponent* seated = *found;
+        const float unaided = Resources().workerBaseMaxSpeed * (seated->baseSpeed + 1);
+        for (int tap = 0; tap < 20; ++tap) Tap("20,480");
+        return seated->speed > unaided * 1.1f;
+    }
 };
 
 // A button renamed in the HUD would otherwise be passed over, and left as it is, by every step.
@@ -59,6 +69,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedToTheEndWithinTwoMinutes) {
     const double seconds = Engine::Current().clock.SecondsSince(start);
     RecordProperty("seconds", std::to_string(seconds));
     EXPECT_LT(seconds, 120);
+    EXPECT_TRUE(TapsCheerTheWorkers());
 }
 
 TEST_F(TutorialTest, EveryStepIsResumedAfterAKill) {

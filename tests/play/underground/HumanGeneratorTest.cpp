@@ -41,7 +41,18 @@ TEST_F(HumanGeneratorTest, APlayerGoesDownFeedsTheTankAndDrawsAHuman) {
     Drag("human:0", "Underground_HamsterCauge");
     ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == 2; }, 60));
     Tap("gachaButton");
+    // The figure that the tank draws is the human who joins.
+    const MergeAbleCharacterType* drawn = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            LoadedRun()->masterSystem.entityManager.Foreach<RagdollHumanGroup>([&](RagdollHumanGroup& figure) {
+                if (figure.entity->sceneObject.IsActive()) drawn = figure.data1->humanType;
+            });
+            return drawn;
+        },
+        2));
     ASSERT_TRUE(WaitUntil([] { return Humans().size() == 2 && Humans().back()->IsSettled(); }, 4));
+    EXPECT_EQ(Humans().back()->Type(), drawn);
     EXPECT_TRUE(Stat().IsVisible(Humans().back()->owner->transform.Position()));
     const std::vector<HumanState> humans = HumanStates();
 
@@ -78,11 +89,11 @@ TEST_F(HumanGeneratorTest, EachPushSpendsOneSegmentAndMovesTheChargeDown) {
 
 TEST_F(HumanGeneratorTest, AFullMeterBringsAHintOncePerPushAndThreeTimesInAll) {
     GoDownWith(99, -99);
-    ASSERT_EQ(Meter().fillAmount, 5);
+    ASSERT_EQ(Meter().fillAmount, std::ssize(Meter().meterInfos)) << "full";
     EXPECT_EQ(Discount(), 1);
     for (int round = 1; round <= 4; ++round) {
         for (int i = 0; i < 3; ++i) {
-            Bus().onMeterCharge(Meter(), 2);
+            Bus().onMeterCharge(Meter(), 1e6f);
             EXPECT_EQ(IsActive("gachaHint"), i > 1 && round <= 3) << round;
             Wait(3);
         }
