@@ -35,6 +35,7 @@ constexpr double FRUITLESS_SECONDS = 60;
 constexpr int PETTY_FRACTION = 20;
 /// More humans on the tray than this crowd it, and a player would rather seat or merge them.
 constexpr int TRAY_HUMANS = 8;
+constexpr const char* CONSENT_BUTTON = "consentAcceptButton";
 
 bool Shows(const std::string& target) {
     return TryLocate(target).has_value();
@@ -191,6 +192,11 @@ private:
     /// One thing done, or a short wait when there is nothing to do.
     void Turn() {
         Run* run = LoadedRun();
+        // A new game asks for consent before it loads, and a player answers it.
+        if (!run && CanPress(CONSENT_BUTTON)) {
+            Note(CONSENT_BUTTON);
+            game.Tap(CONSENT_BUTTON);
+        }
         if (!run || !run->gameStat.playable || Shows("adCloseButton")) return game.Wait(0.5);
         if (Answered()) return;
         if (Saved().tutorialState != TutorialState::Finish) return FollowTutorial();

@@ -10,6 +10,7 @@
 #include "game/state/Singleton.h"
 #include "game/world/AreaInfo.h"
 #include "playtest/CommandError.h"
+#include "playtest/Targets.h"
 
 namespace stickworks {
 
@@ -42,7 +43,10 @@ Vector2 CarryOffset() {
 nlohmann::ordered_json DescribeState() {
     using Json = nlohmann::ordered_json;
     const Run* run = LoadedRun();
-    if (!run) throw CommandError("The game is still loading.");
+    if (!run) {
+        if (TryLocate("consentAcceptButton")) throw CommandError("The game waits for an answer on its consent form.");
+        throw CommandError("The game is still loading.");
+    }
 
     Json humans = Json::array();
     for (const WorkerComponent* human : Humans()) {

@@ -296,11 +296,18 @@ private:
         const SceneObject& pressed = back.button->Object();
         const SceneObject& covering = top.button ? top.button->Object() : top.Object();
         if (covering.transform.IsUnder(pressed.transform) || pressed.transform.IsUnder(covering.transform)) return;
+        if (IsLockCover(pressed, covering)) return;
         const std::optional<Rect> both = Overlap(back.rect, top.rect);
         if (!both || Area(*both) < COVERED_SHARE * Area(back.rect)) return;
         if (covered.insert({&pressed, &covering}).second) {
             problems.push_back(fmt::format("{} is covered by {}", NameOf(pressed), NameOf(covering)));
         }
+    }
+
+    /// The padlock that a slot lays over its own button, to say that it cannot be used here, is meant to cover it.
+    static bool IsLockCover(const SceneObject& pressed, const SceneObject& covering) {
+        const Transform* slot = pressed.transform.Parent();
+        return covering.name == "lockedImage" && slot && covering.transform.Parent() == slot;
     }
 
     static const Graphic* FaceOf(const Button& button) {

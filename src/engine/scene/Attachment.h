@@ -24,6 +24,7 @@ public:
 
     /// Its own switch, whatever the object's state.
     void SetEnabled(bool value);
+    bool IsEnabled() const { return enabled; }
     /// Enabled, and on an active object.
     bool IsLive() const { return live; }
 

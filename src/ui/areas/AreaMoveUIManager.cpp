@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -113,6 +114,8 @@ void AreaMoveUIManager::OnAreaChangeStart(AreaInfo& nextAreaInfo) {
     mainGameCanvasItems->areaMoveButton_Left->parent->SetActive(false);
     mainGameCanvasItems->areaMoveButton_Right->parent->SetActive(false);
     SetLockButtonUsable(false);
+    ShowHiddenSigns();
+    if (nextAreaInfo.lockInfo.locked) HideSignsOf(nextAreaInfo);
     gameEvent->onTweenActivate(nullptr, FadeLockPanel(nextAreaInfo.lockInfo.locked, Resources().areaMoveAnimationTime));
 }
 
@@ -134,7 +137,23 @@ void AreaMoveUIManager::SetLockButtonUsable(bool usable) {
     AButton::SetColor(*LockPanel().lockButtonText, usable);
 }
 
+void AreaMoveUIManager::HideSignsOf(const AreaInfo& area) {
+    for (SceneObject* object : area.Object().Tree()) {
+        Canvas* canvas = object->Get<Canvas>();
+        if (canvas && canvas->space == Canvas::Space::World && canvas->IsEnabled()) {
+            canvas->SetEnabled(false);
+            hiddenSigns.push_back(canvas);
+        }
+    }
+}
+
+void AreaMoveUIManager::ShowHiddenSigns() {
+    for (Canvas* canvas : hiddenSigns) canvas->SetEnabled(true);
+    hiddenSigns.clear();
+}
+
 void AreaMoveUIManager::SetAreaLockUIActivate(bool isActive) {
+    if (!isActive) ShowHiddenSigns();
     LockPanel().Object().SetActive(isActive);
     for (const Image* cover : LockPanel().upgradeButtonsLockedImages) cover->Object().SetActive(isActive);
     if (isActive) SetAreaLockUI();

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "boot/Run.h"
+#include "game/world/AreaInfo.h"
 #include "playtest/GameView.h"
 #include "playtest/Lint.h"
 #include "playtest/SaveFixtures.h"
@@ -8,10 +10,10 @@
 namespace stickworks {
 namespace {
 
-/// A HUD button that opens a screen, and a tab of it to visit as well.
+/// A HUD button that opens a screen, and what to press on it in turn: its tabs, and what they offer.
 struct TourScreen {
     std::string button;
-    std::vector<std::string> tabs;
+    std::vector<std::string> presses;
 };
 
 struct LintTour {
@@ -19,8 +21,6 @@ struct LintTour {
     Progress progress;
     Vector2 size;
     bool japanese = false;
-    /// The workshop itself, before any window opens.
-    bool workshop = true;
     std::vector<TourScreen> screens;
 };
 
@@ -28,8 +28,8 @@ void PrintTo(const LintTour& tour, std::ostream* out) {
     *out << tour.name;
 }
 
-/// What the HUD offers at each stage. The shop is left out until the amounts of its bundles have room, since it opens
-/// on them.
+/// What the HUD offers at each stage. The shop, which opens late, is seen on each of its tabs, and the day's gift is
+/// claimed.
 const std::vector<TourScreen> NEW_WINDOWS = {
     {"settingOpenButton"}, {"rankingUIOpenButton"}, {"humanInfoPopUpActivateButton"}};
 const std::vector<TourScreen> MIDDLE_WINDOWS = [] {
@@ -40,6 +40,7 @@ const std::vector<TourScreen> MIDDLE_WINDOWS = [] {
 const std::vector<TourScreen> LATE_WINDOWS = [] {
     std::vector<TourScreen> screens = MIDDLE_WINDOWS;
     for (const char* button : {"mapButton", "missionButton", "machineUpgradeWindowButton"}) screens.push_back({button});
+    screens.push_back({"shopUIActivateButton", {"skinPageTab", "dailyRewardPageTab", "getButton"}});
     return screens;
 }();
 
@@ -47,18 +48,16 @@ constexpr Vector2 SMALL{540, 960};
 constexpr Vector2 TALL{1080, 2400};
 constexpr Vector2 SQUARE{768, 1024};
 
-/// The workshop at 540 x 960 still has buttons of the HUD over plots, and a late one the stamp over the price of a
-/// human that cannot be bought: those are left out until they are moved.
 const LintTour TOURS[] = {
-    {"NewSmall", Progress::New, SMALL, false, true, NEW_WINDOWS},
-    {"NewTallJapanese", Progress::New, TALL, true, true, NEW_WINDOWS},
-    {"NewSquare", Progress::New, SQUARE, false, true, NEW_WINDOWS},
-    {"MiddleSmall", Progress::Middle, SMALL, false, false, MIDDLE_WINDOWS},
-    {"MiddleTall", Progress::Middle, TALL, false, true, MIDDLE_WINDOWS},
-    {"MiddleSquareJapanese", Progress::Middle, SQUARE, true, true, MIDDLE_WINDOWS},
-    {"LateSmallJapanese", Progress::Late, SMALL, true, false, LATE_WINDOWS},
-    {"LateTall", Progress::Late, TALL, false, false, LATE_WINDOWS},
-    {"LateSquare", Progress::Late, SQUARE, false, false, LATE_WINDOWS},
+    {"NewSmall", Progress::New, SMALL, false, NEW_WINDOWS},
+    {"NewTallJapanese", Progress::New, TALL, true, NEW_WINDOWS},
+    {"NewSquare", Progress::New, SQUARE, false, NEW_WINDOWS},
+    {"MiddleSmall", Progress::Middle, SMALL, false, MIDDLE_WINDOWS},
+    {"MiddleTall", Progress::Middle, TALL, false, MIDDLE_WINDOWS},
+    {"MiddleSquareJapanese", Progress::Middle, SQUARE, true, MIDDLE_WINDOWS},
+    {"LateSmallJapanese", Progress::Late, SMALL, true, LATE_WINDOWS},
+    {"LateTall", Progress::Late, TALL, false, LATE_WINDOWS},
+    {"LateSquare", Progress::Late, SQUARE, false, LATE_WINDOWS},
 };
 
 /// Plays a short round of the screens and has lint look at each.
@@ -92,6 +91,35 @@ protected:
         FAIL() << "nothing closes the window";
     }
 
+    /// Goes to the next area that way once the game takes a tap, and waits until the game takes taps there. A
+    /// window that the game opens meanwhile, as an offer after a launch, is looked at and closed.
+    void Take(const std::string& way) {
+        const std::string from = Area();
+        for (int windows = 0;; ++windows) {
+            // A full rocket flies when the player arrives, and the game takes no taps until it is gone.
+            ASSERT_TRUE(
+                WaitUntil([&] { return LoadedRun()->gameStat.playable && (IsReachable(way) || IsOpenWindow()); }, 60))
+                << way;
+            if (!IsOpenWindow()) break;
+            ASSERT_LT(windows, 3) << way;
+            Expect("a window in the area " + from);
+            CloseWindow();
+        }
+        Tap(way);
+        ASSERT_TRUE(WaitUntil([&] { return Area() != from && LoadedRun()->gameStat.playable; }, 10)) << way;
+        Wait(1);
+    }
+
+    static std::string Area() { return LoadedRun()->gameStat.currentArea->areaName; }
+
+    static bool IsOpenWindow() {
+        return std::ranges::any_of(Ui(), [](const UiElement& element) {
+            std::string name = element.name;
+            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            return element.interactable && name.find("close") != std::string::npos && IsReachable(element.name);
+        });
+    }
+
     void SpeakJapanese() {
         Tap("settingOpenButton");
         Wait(0.5);
@@ -105,19 +133,40 @@ protected:
 TEST_P(LongLintTourTest, FindsNothingOnAnyScreen) {
     const LintTour& tour = GetParam();
     if (tour.japanese) SpeakJapanese();
-    if (tour.workshop) Expect("the workshop");
+    Expect("the workshop");
     for (const TourScreen& screen : tour.screens) {
         ASSERT_TRUE(IsReachable(screen.button)) << screen.button;
         Tap(screen.button);
         Wait(1);
         Expect(screen.button);
-        for (const std::string& tab : screen.tabs) {
-            Tap(tab);
+        for (const std::string& press : screen.presses) {
+            ASSERT_TRUE(IsReachable(press)) << press;
+            Tap(press);
             Wait(0.6);
-            Expect(screen.button + " " + tab);
+            Expect(screen.button + " " + press);
         }
         CloseWindow();
     }
+    // Every area that is open, from left to right, then back to the stairs and down them.
+    while (IsReachable("areaMoveButton_Right")) {
+        ASSERT_NO_FATAL_FAILURE(Take("areaMoveButton_Right"));
+        Expect("the area " + Area());
+    }
+    while (!LoadedRun()->gameStat.currentArea->connectedArea_Down && IsReachable("areaMoveButton_Left")) {
+        ASSERT_NO_FATAL_FAILURE(Take("areaMoveButton_Left"));
+    }
+    if (IsReachable("stairsDown")) {
+        ASSERT_NO_FATAL_FAILURE(Take("stairsDown"));
+        Expect("the area " + Area());
+    }
+    // Back after two hours: the welcome back waits for whatever window is shown, and each is seen alone.
+    Away(7200);
+    Wait(6);
+    for (int window = 0; window < 3 && IsOpenWindow(); ++window) {
+        Expect("back after two hours");
+        CloseWindow();
+    }
+    Expect("back after two hours, every window closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(LintTour, LongLintTourTest, testing::ValuesIn(TOURS),
