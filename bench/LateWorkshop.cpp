@@ -54,6 +54,8 @@ struct Stage {
 /// The game on a folder, past the consent form and loaded.
 std::unique_ptr<Playtest> Launch(const std::filesystem::path& folder) {
     auto game = std::make_unique<Playtest>(PlaytestOptions{.dataFolder = folder});
+    // What lint watches for is no part of the game's frame.
+    game->airWatch.enabled = false;
     game->Wait(0.1);
     if (TryLocate("consentAcceptButton")) game->Tap("consentAcceptButton");
     for (int frame = 0; !LoadedRun() && frame < 60 * 20; ++frame) game->Step();
