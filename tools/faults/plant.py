@@ -87,7 +87,9 @@ def copy_tree(work):
         target = work / name
         target.parent.mkdir(parents=True, exist_ok=True)
         if not target.exists() or target.read_bytes() != (ROOT / name).read_bytes():
-            shutil.copy2(ROOT / name, target)
+            # A new time of its own, or a file put back after a planting that was cut short keeps the time of the tree
+            # and the build goes on with the fault.
+            shutil.copy(ROOT / name, target)
 
 
 def build(work, log):
