@@ -92,8 +92,9 @@ void SaveDataManager::LoadUpgrade() {
     const StageData& stage = *gameStat.stageData;
     gameStat.upgradeStatus_AddHuman = SavedUpgrade(stage.upgradeInfo_AddHuman);
     gameStat.upgradeStatus_BatteryIncome = SavedUpgrade(stage.upgradeInfo_BatteryIncome);
-    const double incomeLevel = gameStat.upgradeStatus_BatteryIncome.level;
-    gameStat.batterySold = SaturateToInt(stage.initBatterySold * incomeLevel);
+    // The first income and one step for every level bought since, as the upgrades added them.
+    const double levelsBought = gameStat.upgradeStatus_BatteryIncome.level - 1;
+    gameStat.batterySold = SaturateToInt(stage.initBatterySold + stage.batterySoldIncreaseAmount * levelsBought);
 
     for (const GeneratorType* kind : Resources().implementedGenerators) {
         if (kind->upgradable) gameStat.machineUpgradeStatuses.Add(kind, SavedUpgrade(kind->upgradeData.info));

@@ -38,12 +38,6 @@ TEST_F(ContentTest, AHumanHasTheWorkStateOfEveryGeneratorKind) {
     }
 }
 
-// A start reads a battery's income back as the first income times the upgrade's level.
-TEST_F(ContentTest, AnIncomeUpgradeAddsTheFirstIncomeAgain) {
-    Play();
-    EXPECT_EQ(Stat().stageData->batterySoldIncreaseAmount, Stat().stageData->initBatterySold);
-}
-
 // Taps and boosts lift the workers' pace above what it is at rest, or the player would see nothing come of them.
 TEST_F(ContentTest, TapsAndBoostsSpeedTheWorkersUp) {
     Play();

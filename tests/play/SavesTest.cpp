@@ -7,6 +7,7 @@
 #include "game/state/HumanWorth.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/UnlockRequireObject.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -100,6 +101,22 @@ TEST_F(SavesTest, MoneyPricesHumansAndSeatsOutlastAKill) {
     EXPECT_EQ(Stat().upgradeStatus_BatteryIncome.level, 2);
     EXPECT_EQ(Stat().batterySold, before.batterySold);
     EXPECT_TRUE(WaitUntil([&] { return Stat().money > before.money; }, 60)) << "He works again.";
+}
+
+// The first income and the step that each upgrade adds are numbers of their own, and a start keeps what was bought.
+TEST_F(SavesTest, BatteryIncomeBoughtOutlastsARestartWhateverItsStep) {
+    const ChangedAssets assets;
+    assets.Set("economy", "/initBatterySold", 40);
+    assets.Set("economy", "/batterySoldIncreaseAmount", 15);
+    options.assetFolder = assets.path;
+    basicSave.money = 10'000'000;
+    StartFromSave();
+    Bus().onBatteryIncomeButtonPushed();
+    Bus().onBatteryIncomeButtonPushed();
+    ASSERT_EQ(Stat().batterySold, 40 + 2 * 15);
+    Quit();
+    Play();
+    EXPECT_EQ(Stat().batterySold, 40 + 2 * 15);
 }
 
 TEST_F(SavesTest, AMergeAndAHumanWhoOnlyLandsAreSaved) {

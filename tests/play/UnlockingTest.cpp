@@ -4,6 +4,7 @@
 #include "game/data/UnlockRequireInfos.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/UnlockRequireObject.h"
+#include "support/Configuration.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -85,20 +86,31 @@ TEST_F(UnlockingTest, TheTutorialsSignNeedsItsReleaseAndThenTheMoney) {
     EXPECT_TRUE(IsOpen(TUTORIAL_MACHINE));
 }
 
-TEST_F(UnlockingTest, AnAdSignCountsOnlyRewardedViews) {
+// A sign of two ads, on a stage of the test's own: the view watched before a restart still counts after it.
+TEST_F(UnlockingTest, AnAdSignCountsOnlyRewardedViewsAndKeepsTheCountAcrossARestart) {
+    const ChangedAssets assets;
+    assets.Set("stage", fmt::format("/generators/{}/lock/ads", AD_MACHINE), 2);
+    options.assetFolder = assets.path;
     save.machineUnlockStatuses[TUTORIAL_MACHINE] = false;
     StartFromSave();
-    Requirement<UnlockRequireInfo_Ads>(AD_MACHINE).requireAdsCount = 2;
     bool watched = false;
-    Bus().onPlayRewardAd.Assign([&](const std::function<void()>& reward, RewardAdsType) {
-        if (watched) reward();
-    });
+    const auto answerAds = [&] {
+        Bus().onPlayRewardAd.Assign([&](const std::function<void()>& reward, RewardAdsType) {
+            if (watched) reward();
+        });
+    };
+    answerAds();
 
     TapSign(AD_MACHINE);
     watched = true;
     TapSign(AD_MACHINE);
     EXPECT_TRUE(Lock(AD_MACHINE).locked);
-    EXPECT_EQ(Saved().rewardAdsCounter[AD_MACHINE], 1);
+    EXPECT_FALSE(Sign(AD_MACHINE).requireAdsCountText->Object().IsActive()) << "One view is left.";
+    Kill();
+
+    Play();
+    answerAds();
+    EXPECT_EQ(Requirement<UnlockRequireInfo_Ads>(AD_MACHINE).requireAdsCount, 1);
     TapSign(AD_MACHINE);
     EXPECT_TRUE(IsOpen(AD_MACHINE));
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plants faults in a copy of the game, one at a time, and tells which the quick tests let through.
 
-    tools/faults/plant.py [--list FILE] [--only WORDS] [--config] [--work DIR] [--keep]
+    tools/faults/plant.py [--list FILE] [--only WORDS] [--config [--every]] [--work DIR] [--keep]
 
 Each fault of the list (by default faults.txt beside this script) is a change of a few lines that a player would see.
 The copy is built once; for each fault the copy's file is changed, the tests are rebuilt and the tests that are not
@@ -9,7 +9,8 @@ long are run, and the file is put back. A fault whose lines are no longer found 
 that the code has outgrown says so instead of passing.
 
 With --config, each price, speed and reward of assets/config is changed in turn, and the tests that fail are listed:
-only the balance, pace and content tests should.
+only the balance, pace and content tests should. The first two numbers of each shape stand for the rest, unless
+--every is given.
 
 The copy lives in a folder of its own, so that the build of the working tree is left alone; --keep leaves it there,
 and --work reuses one.
@@ -86,7 +87,9 @@ def copy_tree(work):
         target = work / name
         target.parent.mkdir(parents=True, exist_ok=True)
         if not target.exists() or target.read_bytes() != (ROOT / name).read_bytes():
-            shutil.copy2(ROOT / name, target)
+            # A new time of its own, or a file put back after a planting that was cut short keeps the time of the tree
+            # and the build goes on with the fault.
+            shutil.copy(ROOT / name, target)
 
 
 def build(work, log):
@@ -190,7 +193,7 @@ def shape(where):
 MOST_NAMED = 30
 
 
-def sweep_config(work, log, only):
+def sweep_config(work, log, only, every):
     results = []
     shapes = {}
     for file in sorted((work / "assets" / "config").glob("*.json")):
@@ -201,7 +204,7 @@ def sweep_config(work, log, only):
             if only and not any(word in where for word in only):
                 continue
             shapes[shape(where)] = shapes.get(shape(where), 0) + 1
-            if shapes[shape(where)] > 2:
+            if shapes[shape(where)] > 2 and not every:
                 continue
             changed = json.loads(original)
             holder = changed
@@ -230,6 +233,7 @@ def main():
     parser.add_argument("--list", type=Path, default=Path(__file__).with_name("faults.txt"))
     parser.add_argument("--only", nargs="*", default=[], help="only the faults whose file or text holds a word")
     parser.add_argument("--config", action="store_true", help="change the configuration's numbers instead")
+    parser.add_argument("--every", action="store_true", help="with --config, every number rather than two of a shape")
     parser.add_argument("--work", type=Path, help="the folder of the copy, kept")
     parser.add_argument("--keep", action="store_true", help="keep the copy")
     options = parser.parse_args()
@@ -241,7 +245,7 @@ def main():
         prepare(work, log)
         try:
             if options.config:
-                sweep_config(work, log, options.only)
+                sweep_config(work, log, options.only, options.every)
                 return
             faults = [
                 fault

@@ -24,7 +24,7 @@ Playtest::Playtest(const PlaytestOptions& options)
       dataFolder(options.dataFolder),
       clock(options.now),
       platform(dataFolder.path, options.faults),
-      application({.assetFolder = AssetFolder(),
+      application({.assetFolder = options.assetFolder.empty() ? AssetFolder() : options.assetFolder,
                    .dataFolder = dataFolder.path,
                    .clock = &clock,
                    .seed = options.seed,

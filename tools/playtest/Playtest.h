@@ -18,6 +18,8 @@ namespace stickworks {
 
 struct PlaytestOptions {
     std::filesystem::path dataFolder;
+    /// Nothing stands for the assets beside the program.
+    std::filesystem::path assetFolder;
     std::uint64_t seed = 1;
     Vector2 size{540, 960};
     DateStamp now = *ParseLocalTime("2025-03-07T09:00:00");

@@ -123,7 +123,7 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     EXPECT_EQ(Stat().currentScrew, AmountIn<PurchaseRewardItem_Screw>(boost));
     EXPECT_TRUE(Stat().isBoosting);
     EXPECT_TRUE(Saved().hyperBoostInfo.isHyperBoost);
-    EXPECT_NEAR(Stat().boostTimeCount, 3600, 5);
+    EXPECT_NEAR(Stat().boostTimeCount, AmountIn<PurchaseRewardItem_HyperBoost>(boost), 5);
 
     ASSERT_TRUE(IsActive("noAdsUI"));
     Buy("noAdsPurchaseButton");
