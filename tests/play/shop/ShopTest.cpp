@@ -37,6 +37,14 @@ protected:
         Wait(0.5);
         ASSERT_TRUE(IsActive("shopUI"));
     }
+    void OpenShopTenMinutesIntoAHalfPriceOffer() {
+        save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
+                                            .priceOffRate = 0.5f,
+                                            .endTime = OFFER_SECONDS});
+        options.now = *ParseLocalTime("2025-03-07T09:00:00");
+        StartFromSave();
+        OpenShop();
+    }
     /// Presses a bundle and dismisses the window that thanks for it.
     void Buy(const std::string& button) {
         Tap(button);
@@ -220,12 +228,7 @@ TEST_F(ShopTest, WhatTheShopDoesNotSellLeavesNoGap) {
 }
 
 TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
-    save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
-                                        .priceOffRate = 0.5f,
-                                        .endTime = OFFER_SECONDS});
-    options.now = *ParseLocalTime("2025-03-07T09:00:00");
-    StartFromSave();
-    OpenShop();
+    OpenShopTenMinutesIntoAHalfPriceOffer();
     const PurchaseButton& card = Card("purchaseButton0");
     EXPECT_TRUE(card.priceOffRoot->IsActive());
     EXPECT_EQ(card.priceOffText->GetText(), "50%");
@@ -243,12 +246,7 @@ TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
 }
 
 TEST_F(ShopTest, TheShopsCardThePopUpAndTheHudButtonOfAnOfferTellTheSameTime) {
-    save.priceOffStatus.Add(GET_HUMAN, {.appearDateTimeBinary = *ParseLocalTime("2025-03-07T08:50:00"),
-                                        .priceOffRate = 0.5f,
-                                        .endTime = OFFER_SECONDS});
-    options.now = *ParseLocalTime("2025-03-07T09:00:00");
-    StartFromSave();
-    OpenShop();
+    OpenShopTenMinutesIntoAHalfPriceOffer();
     const MainGameCanvasItems& hud = *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();
     const Text& card = *Card("purchaseButton0").priceOffRemainText;
     for (int step = 0; step < 12; ++step) {
