@@ -64,10 +64,11 @@ void CameraSystem::SystemSetupBeforeStart() {
 }
 
 void CameraSystem::CameraMoveToNextArea(AreaInfo& area) {
-    StartTween(Glide(&CameraPointOf(area), Resources().areaMoveAnimationTime, &Resources().easeOut));
+    StartTween(Glide(TakeMove(true), &CameraPointOf(area), Resources().areaMoveAnimationTime, &Resources().easeOut));
 }
 
 void CameraSystem::OnMovedUnderground(AreaInfo& area) {
+    TakeMove(true);
     JumpTo(CameraPointOf(area));
 }
 
@@ -137,19 +138,28 @@ Routine CameraSystem::FollowLaunch(RocketComponent* rocket) {
 }
 
 Routine CameraSystem::Reveal(CameraMoveableArea* point, bool takesControl) {
+    const int move = TakeMove(false);
     if (takesControl) SetPlayable(false);
     co_await TweenSystem::WaitTime(REVEAL_TIME);
-    co_await Glide(point, REVEAL_TIME, &Resources().easeInOut);
-    if (takesControl) SetPlayable(true);
+    co_await Glide(move, point, REVEAL_TIME, &Resources().easeInOut);
+    // A launch gives play back before its reveal ends; a player who left meanwhile has his own move give it back.
+    if (takesControl && lastPlayersMove < move) SetPlayable(true);
 }
 
-Routine CameraSystem::Glide(CameraMoveableArea* point, float time, const Curve* ease) {
+Routine CameraSystem::Glide(int move, CameraMoveableArea* point, float time, const Curve* ease) {
     const Vector3 from = restPosition;
     co_await TweenSystem::Tween(time, [&](float share) {
+        if (move != lastMove) return;
         restPosition = Lerp(from, point->cameraTransform->Position(), Clamp01(ease->Evaluate(share)));
         Place();
     });
-    JumpTo(*point);
+    if (move == lastMove) JumpTo(*point);
+}
+
+int CameraSystem::TakeMove(bool isPlayers) {
+    ++lastMove;
+    if (isPlayers) lastPlayersMove = lastMove;
+    return lastMove;
 }
 
 void CameraSystem::SetPlayable(bool playable) {

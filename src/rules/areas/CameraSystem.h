@@ -34,12 +34,19 @@ private:
 
     Routine FollowLaunch(RocketComponent* rocket);
     Routine Reveal(CameraMoveableArea* point, bool takesControl);
-    Routine Glide(CameraMoveableArea* point, float time, const Curve* ease);
+    Routine Glide(int move, CameraMoveableArea* point, float time, const Curve* ease);
+    /// The number of a new move, which ends whatever move is still on its way.
+    int TakeMove(bool isPlayers);
     void SetPlayable(bool playable);
     void JumpTo(CameraMoveableArea& point);
     void Place();
     bool CanScroll() const;
 
+    /// The camera goes where it was sent last: a glide that a later move overtakes stops where it is, as when the
+    /// player leaves an area whose new part the camera was still on its way to show.
+    int lastMove = 0;
+    /// The last move that the player made by an arrow, a swipe or the stairs.
+    int lastPlayersMove = 0;
     /// Kept apart, so that a shake that overlaps a move or another shake leaves nothing behind.
     Vector3 restPosition;
     Vector3 shakeOffset;

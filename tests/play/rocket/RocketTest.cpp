@@ -2,6 +2,7 @@
 #include "framework/util/Lists.h"
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
+#include "game/world/AreaQueries.h"
 #include "game/world/GameEnvironment.h"
 #include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
@@ -198,6 +199,30 @@ TEST_F(RocketTest, TheFlightIsSeenForSecondsAndTheCameraSettlesBackAfterIt) {
     SitOutTheLaunch();
     EXPECT_THAT(Stat().mainCamera->GetTransform().Position(),
                 IsAt(Stat().currentMoveableArea->cameraTransform->Position()));
+}
+
+TEST_F(RocketTest, APlayerWhoLeavesWhileTheCameraGoesToTheSitesNewPartIsFollowedByIt) {
+    PrepareStation(1, 0);
+    // The launch gives play back a second before the camera has shown the part that it raised.
+    for (const auto& [way, area] : {std::pair{"stairsDown", "Underground"}, {"areaMoveButton_Left", "Init"}}) {
+        StartFromSave();
+        GoToTheSite();
+        Charge(CountOf(Meter().meterInfos));
+        ASSERT_TRUE(WaitUntil([] { return Rocket().state == RocketComponent::State::WaitCharge; }, 25));
+        ASSERT_TRUE(WaitUntil([] { return Stat().playable; }, 5));
+        // The launch's offer is turned down at once.
+        for (const char* close : {"getHumanPopUpCloseButton", "noAdsPopUpCloseButton"}) {
+            if (IsActive(close)) Tap(close);
+        }
+        Tap(way);
+        Wait(3);
+        EXPECT_EQ(Stat().currentArea->areaName, area);
+        EXPECT_THAT(Stat().mainCamera->GetTransform().Position(),
+                    IsAt(CameraPointOf(*Stat().currentArea).cameraTransform->Position()))
+            << way;
+        EXPECT_TRUE(Stat().playable) << way;
+        Kill();
+    }
 }
 
 TEST_F(RocketTest, ABatteryThatFindsEverySocketTakenChargesNothing) {

@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/Run.h"
+#include "engine/render/Camera.h"
 #include "game/world/AreaInfo.h"
+#include "game/world/AreaQueries.h"
 #include "playtest/GameView.h"
 #include "playtest/Lint.h"
 #include "playtest/SaveFixtures.h"
@@ -110,6 +112,13 @@ protected:
         Wait(1);
     }
 
+    /// The camera stands where the area that the game thinks it shows is seen from.
+    static void ExpectTheCameraOnTheArea() {
+        const GameStat& stat = LoadedRun()->gameStat;
+        const Vector3 point = CameraPointOf(*stat.currentArea).cameraTransform->Position();
+        EXPECT_LT(glm::distance(point, stat.mainCamera->GetTransform().Position()), 0.5f) << Area();
+    }
+
     static std::string Area() { return LoadedRun()->gameStat.currentArea->areaName; }
 
     static bool IsOpenWindow() {
@@ -147,16 +156,19 @@ TEST_P(LongLintTourTest, FindsNothingOnAnyScreen) {
         }
         CloseWindow();
     }
-    // Every area that is open, from left to right, then back to the stairs and down them.
-    while (IsReachable("areaMoveButton_Right")) {
+    // Every area that is open, from left to right, and down the stairs and back up where they are.
+    for (;;) {
+        if (IsReachable("stairsDown")) {
+            ASSERT_NO_FATAL_FAILURE(Take("stairsDown"));
+            ExpectTheCameraOnTheArea();
+            Expect("the area " + Area());
+            ASSERT_NO_FATAL_FAILURE(Take("stairsUp"));
+            ExpectTheCameraOnTheArea();
+            Expect("the area " + Area() + ", back from below");
+        }
+        if (!IsReachable("areaMoveButton_Right")) break;
         ASSERT_NO_FATAL_FAILURE(Take("areaMoveButton_Right"));
-        Expect("the area " + Area());
-    }
-    while (!LoadedRun()->gameStat.currentArea->connectedArea_Down && IsReachable("areaMoveButton_Left")) {
-        ASSERT_NO_FATAL_FAILURE(Take("areaMoveButton_Left"));
-    }
-    if (IsReachable("stairsDown")) {
-        ASSERT_NO_FATAL_FAILURE(Take("stairsDown"));
+        ExpectTheCameraOnTheArea();
         Expect("the area " + Area());
     }
     // Back after two hours: the welcome back waits for whatever window is shown, and each is seen alone.
