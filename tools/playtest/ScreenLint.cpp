@@ -3,12 +3,16 @@
 #include <map>
 #include <set>
 
+#include "boot/Run.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "game/world/AreaInfo.h"
+#include "game/world/GameEnvironment.h"
+#include "playtest/GameView.h"
 #include "playtest/Sight.h"
 
 namespace stickworks {
@@ -340,16 +344,34 @@ private:
         }
     }
 
-    /// The plates that machines stand on, as far as they are drawn.
+    /// The plates that machines stand on, as far as they are drawn and seen: not those of a part of an area that is
+    /// still under the ground, nor those of a closed area, which its lock panel stands over on purpose.
     static std::vector<const SceneObject*> Plots() {
         constexpr std::string_view PLOT_ENDING = "_Plot";
+        const std::vector<const Transform*> unseen = UnseenParts();
         std::vector<const SceneObject*> plots;
         for (const auto& object : Engine::Current().MainScene().Objects()) {
             const Renderer* plate = object->Get<Renderer>();
-            if (object->IsActive() && object->name.ends_with(PLOT_ENDING) && plate && plate->IsLive())
-                plots.push_back(object.get());
+            if (!object->IsActive() || !object->name.ends_with(PLOT_ENDING) || !plate || !plate->IsLive()) continue;
+            const auto under = [&](const Transform* part) { return object->transform.IsUnder(*part); };
+            if (std::ranges::none_of(unseen, under)) plots.push_back(object.get());
         }
         return plots;
+    }
+
+    static std::vector<const Transform*> UnseenParts() {
+        // A part rises from below the ground, and stands at a height of 0 when it is there.
+        constexpr float RISEN = -0.01f;
+        std::vector<const Transform*> parts;
+        const auto* run = LoadedRun();
+        if (!run) return parts;
+        for (const AreaInfo* area : run->gameStat.gameEnvironment->areaInfos) {
+            for (const AreaLevelInfo& level : area->areaLevelInfos) {
+                if (level.areaParent && (area->lockInfo.locked || level.areaParent->LocalPosition().y < RISEN))
+                    parts.push_back(level.areaParent);
+            }
+        }
+        return parts;
     }
 
     std::vector<Drawn> drawn;

@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/Run.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
 #include "game/components/HumanComponents.h"
+#include "game/world/AreaInfo.h"
 #include "game/world/GameEnvironment.h"
 #include "platform/desktop/overlay/Overlay.h"
 #include "playtest/GameView.h"
@@ -146,6 +149,32 @@ TEST_F(WorldLintTest, AHumanWhoHangsInTheAirIsFoundOnlyOnceAFallWouldHaveEnded) 
     Wait(4);
     EXPECT_THAT(HumanProblems(*game),
                 ElementsAre(AllOf(HasSubstr(NameOf(human) + " has hung in the air"), HasSubstr("at ("))));
+}
+
+TEST_F(WorldLintTest, AButtonOverAPlotIsFoundWhereThePlotIsSeen) {
+    // Of the middle save: the workshop and the first part of the launch site are open, the site's next part is on its
+    // way up through the ground, and the harbour is closed behind its lock panel.
+    for (const AreaLevelInfo& level : LoadedRun()->gameStat.currentArea->connectedArea_Right->areaLevelInfos) {
+        const Vector3 at = level.areaParent->LocalPosition();
+        if (at.y < 0) level.areaParent->SetLocalPosition({at.x, -1, at.z});
+    }
+    const std::pair<const char*, bool> plots[] = {{"Init_Bicycle_Plot", true},
+                                                  {"Rocket_HandleCrank_Plot", true},
+                                                  {"Rocket_HamsterCauge_Plot", false},
+                                                  {"Ship_Pump_Plot", false}};
+    Transform& camera = LoadedRun()->gameStat.mainCamera->GetTransform();
+    for (const auto& [plot, seen] : plots) {
+        // The camera moves until the middle of the plate is seen under the middle of the button.
+        const std::vector<SceneObject*> found = FindActiveObjects(plot);
+        ASSERT_EQ(found.size(), 1u) << plot;
+        const Vector3 middle = found.front()->Get<Renderer>()->WorldBounds().center;
+        const Camera& lens = *LoadedRun()->gameStat.mainCamera;
+        const Vector3 under = lens.ScreenToWorld({Locate("humanAddButton"), lens.DepthOf(middle)});
+        camera.SetPosition(camera.Position() + middle - under);
+        const testing::Matcher<std::vector<std::string>> over =
+            Contains(HasSubstr("is over the plot " + std::string(plot)));
+        EXPECT_THAT(Problems(*game), seen ? over : testing::Not(over)) << plot;
+    }
 }
 
 }  // namespace
