@@ -163,6 +163,25 @@ TEST_F(HudButtonsTest, TheBoostCountdownStaysOnItsButtonForABoostOfAnyLength) {
     }
 }
 
+TEST_F(HudButtonsTest, ABoostKeepsItsLookOverAVisitToTheMap) {
+    save.existHumanInfos = {{0, FIRST_GENERATOR}};
+    save.loopData.loopCount = 1;
+    StartWithAdsReady();
+    WatchAdsAtOnce();
+    Tap("boostButton");
+    ASSERT_TRUE(Stat().isBoosting);
+    const BoostButton& boost = *Items().boostButton;
+    for (const char* button : {"mapButton", "returnButton"}) {
+        Tap(button);
+        Wait(1);
+    }
+    // Its caption gives its place to the countdown.
+    EXPECT_TRUE(boost.animator->IsInState("Boosting"));
+    Wait(0.2);
+    EXPECT_FALSE(boost.text->Object().IsActive());
+    EXPECT_TRUE(boost.boostTimeCountText->Object().IsActive());
+}
+
 TEST_F(HudButtonsTest, AForcedModeHoldsOverWhateverRenewsTheButtons) {
     save.existHumanInfos = {{0}, {0}, {0, FIRST_GENERATOR}};
     StartWithAdsReady();

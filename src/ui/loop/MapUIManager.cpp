@@ -8,6 +8,7 @@
 #include "game/state/GameStat.h"
 #include "game/state/Singleton.h"
 #include "game/world/StageMap.h"
+#include "services/AdMediationManager.h"
 #include "ui/AllCanvases.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/loop/MapViews.h"
@@ -38,6 +39,9 @@ void MapUIManager::SetupButtonListeners() {
     });
     BindClick(*allCanvases->returnGameUI->returnButton, [this] {
         ShowMap(false);
+        // The HUD's animators start over in their first state when it is shown again: a boost in progress would
+        // show the idle button under its countdown.
+        gameEvent->onSetGraphicBoostButton(AdMediationManager::Instance().IsRewardedAdReady());
         gameEvent->onAreaChangeEnd(*gameStat->currentArea);
     });
     BindClick(*allCanvases->loopRewardUI->closeButton, [this] { TakeDiamonds(1); });
