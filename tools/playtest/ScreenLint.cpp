@@ -182,11 +182,17 @@ private:
     /// touched.
     std::size_t CheckWindows() {
         std::size_t front = 0;
+        std::vector<const SceneObject*> sheets;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             if (!IsSheet(drawn[i])) continue;
             front = i;
-            if (drawn[i].alpha >= CURTAIN_ALPHA) windows.clear();
-            windows.push_back(NameOf(drawn[i].Object()));
+            const SceneObject& sheet = drawn[i].Object();
+            if (drawn[i].alpha >= CURTAIN_ALPHA) windows.clear(), sheets.clear();
+            // A dialog that a window holds, as the ranking holds its name editor, stands for it while it is open.
+            if (!sheets.empty() && sheet.transform.IsUnder(sheets.back()->transform))
+                windows.pop_back(), sheets.pop_back();
+            windows.push_back(NameOf(sheet));
+            sheets.push_back(&sheet);
         }
         if (windows.size() > 1) problems.push_back(fmt::format("windows open at once: {}", fmt::join(windows, ", ")));
 

@@ -83,6 +83,19 @@ TEST_F(ScreenLintTest, AWindowInOrderHasNoProblemsAndEachPlantedFaultIsNamed) {
          },
          "card/firstButton is covered by card/shopButton"},
     };
+    // A dialog that a window holds, as the ranking holds the name editor, is read alone over it.
+    SceneObject& lists = witness->Object().AddChild("lists");
+    lists.Add<Canvas>();
+    Overlay::AddBackdrop(lists, Color(0, 0, 0, 0.5f));
+    SceneObject& sheet = lists.transform.Find("backdrop")->Object();
+    Overlay::AddText(sheet, "title", {{0, 700}, {700, 100}}, 80, Color(1)).SetText("Ranking");
+    Overlay::AddBackdrop(sheet, Color(0, 0, 0, 0.5f));
+    SceneObject& dialog = Overlay::AddCard(sheet.transform.Find("backdrop")->Object(), {600, 300});
+    Overlay::AddText(dialog, "name", {{}, {500, 100}}, 60, Color(0, 0, 0, 1)).SetText("Your name");
+    Wait(0.5);
+    EXPECT_THAT(Problems(*game), IsEmpty());
+    lists.SetActive(false);
+
     for (const Fault& fault : faults) {
         SceneObject& card = OpenWindow("first");
         EXPECT_THAT(Problems(*game), IsEmpty());

@@ -40,8 +40,9 @@ RankingContent& Row(Node list, const std::string& name, bool isPlayer) {
     return view;
 }
 
-void BuildNameEditor(const Hud& hud) {
-    const Window window = ModalWindow(hud.windows, "editNameUI", Phrase{"Ranking_EditTitle"}, PURPLE, {840, 720});
+/// Within the ranking, which it stands over while it is open, and which takes it along when it closes.
+void BuildNameEditor(const Hud& hud, Node ranking) {
+    const Window window = ModalWindow(ranking, "editNameUI", Phrase{"Ranking_EditTitle"}, PURPLE, {840, 720});
     auto& view = window.root.Add<EditNameUI>();
     hud.items.editNameUI = &view;
 
@@ -91,7 +92,7 @@ void BuildRankingWindow(const Hud& hud) {
         ChunkyButton(window.body, "editNameButton", BLUE).At(Align::BOTTOM, {}, {460, 140}).Bind(view.editNameButton);
     IconCaption(edit, "line", "pencil", Phrase{"Ranking_Edit"}, 52).Fill({30, LIP + 10, 30, 10});
 
-    BuildNameEditor(hud);
+    BuildNameEditor(hud, window.root);
     BuildRankingButton(hud);
 }
 
