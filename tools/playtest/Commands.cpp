@@ -13,6 +13,7 @@
 #include "playtest/Numbers.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "playtest/Targets.h"
 
 namespace stickworks {
 namespace {
@@ -79,6 +80,12 @@ const Command COMMANDS[] = {
     {"type", {"TEXT"}, [](Call& call) { call.game.Type(call.words[0]); }},
     {"away", {"SECONDS"}, [](Call& call) { call.game.Away(Seconds(call.words[0], -INFINITY)); }},
     {"ui", {}, [](Call& call) { call.answer = DescribeUi(); }},
+    {"shown",
+     {"TARGET"},
+     [](Call& call) {
+         call.answer = {{"shown", !FindActiveObjects(call.words[0]).empty()},
+                        {"reachable", IsReachable(call.words[0])}};
+     }},
     {"state", {}, [](Call& call) { call.answer = DescribeState(); }},
     {"lint", {}, [](Call& call) { call.answer = Lint(call.game); }},
     {"shot", {"FILE.png"}, [](Call& call) { SaveShot(call.game, call.words[0]); }},

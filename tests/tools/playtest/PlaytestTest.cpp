@@ -58,6 +58,12 @@ TEST_F(PlaytestTest, ATapPressesOnlyWhatAFingerWouldReach) {
     Run("tap back/close\ntap close");
     EXPECT_EQ(clicks["back"], 0);
     EXPECT_EQ(clicks["front"], 1);
+    EXPECT_EQ(Run("shown back/close\nshown front/close\nshown side"), R"({"shown":true,"reachable":false})"
+                                                                      "\n"
+                                                                      R"({"shown":true,"reachable":true})"
+                                                                      "\n"
+                                                                      R"({"shown":false,"reachable":false})"
+                                                                      "\n");
 
     back.SetActive(false);
     EXPECT_EQ(Run("ui"), R"({"ui":[{"name":"close","text":"front","interactable":true},)"
