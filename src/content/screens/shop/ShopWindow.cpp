@@ -155,7 +155,7 @@ void TabBar(const Window& window, ShopUI& shop, const std::vector<std::pair<Node
 }
 
 void ShopButton(const Hud& hud) {
-    const Node button = SideButtonFace(hud.SlotButton("shopUIActivateButton", WHITE), "bag", Phrase{"Hud_Shop"});
+    const Node button = SideButtonFace(hud, hud.SlotButton("shopUIActivateButton", WHITE), "bag", Phrase{"Hud_Shop"});
     ShopActivateButton& view = hud.Control(button, hud.items.shopUIActivateButton);
     button["icon"].Bind(view.buttonIcon);
     button["text"].Bind(view.text);
