@@ -47,7 +47,7 @@ void NoAdsContent(Node list, ShopUI& shop) {
     Caption(side, "title", Phrase{"Shop_NoAds_Title"}, 52).Across(Align::TOP, -22, 66);
     Caption(side, "note", Phrase{"Shop_NoAds_Note"}, 32).Across(Align::TOP, -88, 44).Tinted(Lighter(PURPLE, 0.8f));
     content.purchaseButton->productContentViews = ContentRow(side, {0, -19}, 0.96f);
-    GetPill(side, {260, 66});
+    BuyPill(side, {260, 66});
 }
 
 PurchaseButton& ProductCard(Node grid, int index) {
@@ -58,7 +58,7 @@ PurchaseButton& ProductCard(Node grid, int index) {
     PurchaseButton& view = DressPurchaseButton(card, image);
     // Between the well and the pill.
     view.productContentViews = ContentRow(card, {0, -66});
-    GetPill(card, {280, 70}).Get<Image>().color = GREEN;
+    BuyPill(card, {280, 70}).Get<Image>().color = GREEN;
     return view;
 }
 
