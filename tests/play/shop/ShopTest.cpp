@@ -271,6 +271,31 @@ TEST_F(ShopTest, ACardWithAPriceOffIsBoughtInWordsThatNoFreeRewardOfTheGameUses)
     }
 }
 
+TEST_F(ShopTest, OnATallScreenTheWindowGrowsForTheListOfBundlesAndKeepsToThePagesOfASetAmount) {
+    StartFromSave();
+    OpenShop();
+    const Widget& card = *FindActiveObjects("shopUI/card").at(0)->Get<Widget>();
+    // How far the card's top and bottom lie below the top of the screen.
+    const auto edges = [&card] {
+        const float middle = card.Object().transform.Position().y;
+        const float screenTop = Engine::Current().ScreenSize().y;
+        return Vector2(screenTop - middle - card.LocalRect().max.y, screenTop - middle - card.LocalRect().min.y);
+    };
+    const Vector2 design(1080, 1920);
+    const float taller = 480;
+    for (const auto& [tab, grows] :
+         {std::pair{"skinPageTab", false}, {"shopPageTab", true}, {"dailyRewardPageTab", false}}) {
+        SCOPED_TRACE(tab);
+        Tap(tab);
+        Engine::Current().SetScreenSize(design);
+        const Vector2 designed = edges();
+        Engine::Current().SetScreenSize(design + Vector2(0, taller));
+        const Vector2 tall = edges();
+        EXPECT_FLOAT_EQ(tall.x, designed.x) << "the tabs stay under the finger";
+        EXPECT_FLOAT_EQ(tall.y - designed.y, grows ? taller : 0);
+    }
+}
+
 TEST_F(ShopTest, TheShopsCardThePopUpAndTheHudButtonOfAnOfferTellTheSameTime) {
     OpenShopTenMinutesIntoAHalfPriceOffer();
     const MainGameCanvasItems& hud = *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();

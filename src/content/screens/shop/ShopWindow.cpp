@@ -5,6 +5,7 @@
 #include "content/screens/shop/Offers.h"
 #include "content/screens/shop/ShopParts.h"
 #include "content/screens/shop/SkinShopTab.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/shop/ShopUI.h"
@@ -140,15 +141,26 @@ Node ListPage(Node pages, const std::string& name) {
     return page;
 }
 
-void TabBar(const Window& window, ShopUI& shop, const std::vector<std::pair<Node, Phrase>>& pages) {
+struct TabbedPage {
+    Node page;
+    Phrase words;
+    /// A list, which shows more of itself on a taller screen. Any other page keeps the window at its own height.
+    bool isList;
+};
+
+void TabBar(const Window& window, ShopUI& shop, const std::vector<TabbedPage>& pages) {
     const Node bar = window.body.Child("tabs").At(Align::TOP_LEFT, {}, {600, TAB_BAR_HEIGHT - 12});
     auto& tabs = bar.Add<ShopTabs>();
     shop.tabs = &tabs;
-    for (const auto& [page, words] : pages) {
+    tabs.card = &window.card.Get<Widget>();
+    tabs.cardMargin = (Canvas::DESIGN_SIZE.y - WINDOW_SIZE.y) / 2;
+    for (const auto& [page, words, isList] : pages) {
         const Node tab = ChunkyButton(bar, page.Object().name + "Tab", WELL_COLOR).Sized({196, TAB_BAR_HEIGHT - 12});
         const Node mark = Slab(tab, "selected", BLUE).Fill();
         Caption(tab, "text", words, 40).Fill({14, LIP + 4, 14, 4});
-        tabs.AddTab({&tab.Get<Button>(), &page.Object(), &mark.Object()});
+        std::optional<float> cardHeight;
+        if (!isList) cardHeight = WINDOW_SIZE.y;
+        tabs.AddTab({&tab.Get<Button>(), &page.Object(), &mark.Object(), cardHeight});
     }
     bar.Row(6, Align::LEFT);
     tabs.Select(0);
@@ -182,7 +194,9 @@ void BuildShopWindow(const Hud& hud) {
     BuildSkinShopTab(hud, skinPage["body"], view);
     BuildDailyRewardTab(hud, dailyRewardPage["body"], view);
     TabBar(window, view,
-           {{shopPage, {"Shop_Tab_Shop"}}, {skinPage, {"Shop_Tab_Skin"}}, {dailyRewardPage, {"Shop_Tab_Daily"}}});
+           {{shopPage, {"Shop_Tab_Shop"}, true},
+            {skinPage, {"Shop_Tab_Skin"}, false},
+            {dailyRewardPage, {"Shop_Tab_Daily"}, false}});
 
     const Node close = window.CloseButton("shopCloseButton");
     close.Bind(view.closeButton);
