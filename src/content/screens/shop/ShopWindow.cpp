@@ -127,14 +127,14 @@ Node ShopPage(Node pages, ShopUI& shop) {
     return page;
 }
 
-/// A page that another feature lays out into a body of a known size, in the middle of a window that has grown.
+/// A page that another feature lays out into a body of a known size, in the middle of the page.
 Node HostedPage(Node pages, const std::string& name) {
     const Node page = pages.Child(name).Fill();
     page.Child("body").Sized(PAGE_BODY_SIZE);
     return page;
 }
 
-/// A page whose body is as wide as that of the others and as high as the window, for a list.
+/// A page whose body is as wide as that of the others and as high as the page.
 Node ListPage(Node pages, const std::string& name) {
     const Node page = pages.Child(name).Fill();
     page.Child("body").Down(Align::TOP, 0, PAGE_BODY_SIZE.x);
@@ -144,8 +144,8 @@ Node ListPage(Node pages, const std::string& name) {
 struct TabbedPage {
     Node page;
     Phrase words;
-    /// A list, which shows more of itself on a taller screen. Any other page keeps the window at its own height.
-    bool isList;
+    /// A long list, which shows more of itself on a taller screen. Any other page keeps the window at its own height.
+    bool growsWithScreen;
 };
 
 void TabBar(const Window& window, ShopUI& shop, const std::vector<TabbedPage>& pages) {
@@ -154,12 +154,12 @@ void TabBar(const Window& window, ShopUI& shop, const std::vector<TabbedPage>& p
     shop.tabs = &tabs;
     tabs.card = &window.card.Get<Widget>();
     tabs.cardMargin = (Canvas::DESIGN_SIZE.y - WINDOW_SIZE.y) / 2;
-    for (const auto& [page, words, isList] : pages) {
+    for (const auto& [page, words, growsWithScreen] : pages) {
         const Node tab = ChunkyButton(bar, page.Object().name + "Tab", WELL_COLOR).Sized({196, TAB_BAR_HEIGHT - 12});
         const Node mark = Slab(tab, "selected", BLUE).Fill();
         Caption(tab, "text", words, 40).Fill({14, LIP + 4, 14, 4});
         std::optional<float> cardHeight;
-        if (!isList) cardHeight = WINDOW_SIZE.y;
+        if (!growsWithScreen) cardHeight = WINDOW_SIZE.y;
         tabs.AddTab({&tab.Get<Button>(), &page.Object(), &mark.Object(), cardHeight});
     }
     bar.Row(6, Align::LEFT);
