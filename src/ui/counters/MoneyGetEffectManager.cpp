@@ -28,6 +28,9 @@ constexpr double JOIN_WINDOW = 0.4;
 /// How near, in canvas units, amounts must start to join: about the width of the text, and the height that it rises
 /// in its first moments.
 constexpr Vector2 FLOATING_TEXT_SIZE{260, 140};
+/// The room, in canvas units, that a floating amount takes with its coin: those that would stand closer are stacked,
+/// the older lifted clear over the newer. They rise at one pace, so what is clear at the start stays clear.
+constexpr Vector2 FLOATING_TEXT_ROOM{240, 62};
 // In seconds.
 constexpr float BONUS_ENTRANCE = 1;
 constexpr float BONUS_COUNT = 4;
@@ -49,9 +52,10 @@ void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     const Vector2 point(ScreenPointOf(position));
     const double now = Engine::Current().Time();
     const Vector2 size = FLOATING_TEXT_SIZE * Canvas::ScreenScale();
-    // Those that are still young, whose pooled objects have therefore not been handed to others.
-    std::erase_if(youngFloatingTexts, [&](const FloatingText& text) { return now - text.time >= JOIN_WINDOW; });
-    for (FloatingText& text : youngFloatingTexts) {
+    // Those still shown, whose pooled objects have therefore not been handed to others.
+    std::erase_if(floatingTexts, [&](const FloatingText& text) { return now >= text.end; });
+    for (FloatingText& text : floatingTexts) {
+        if (now - text.time >= JOIN_WINDOW) continue;
         const Vector2 apart = glm::abs(point - text.point);
         if (apart.x >= size.x || apart.y >= size.y) continue;
         text.amount = SaturatingAdd(text.amount, amount);
@@ -61,9 +65,29 @@ void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     Entity& entity = SpawnEffect(Resources().moneyGetUIEffectTemplate, *allCanvases->UIEffectsParent);
     const auto& effect = *entity.GetComponent<UITextEffectComponent>();
     effect.text->SetText(ShortAmount(amount));
-    effect.rectTransform->GetTransform().SetPosition(Vector3(point, 0));
+    Transform& root = effect.rectTransform->GetTransform();
+    root.SetPosition(Vector3(point, 0));
     gameEvent->onSpawnedEntity(entity);
-    youngFloatingTexts.push_back({point, now, effect.text, amount});
+    LiftClearOf(point);
+    const LifeTimeComponent* life = entity.GetComponent<LifeTimeComponent>();
+    floatingTexts.push_back({point, now, effect.text, amount, &root, now + (life ? life->lifetime : JOIN_WINDOW)});
+}
+
+void MoneyGetEffectManager::LiftClearOf(Vector2 point) {
+    const Vector2 room = FLOATING_TEXT_ROOM * Canvas::ScreenScale();
+    std::vector<std::pair<float, FloatingText*>> column;
+    for (FloatingText& text : floatingTexts) {
+        if (std::abs(text.point.x - point.x) < room.x)
+            column.emplace_back(text.text->GetTransform().Position().y, &text);
+    }
+    std::ranges::sort(column, std::less(), [](const auto& entry) { return entry.first; });
+    float floor = point.y;
+    for (auto& [height, text] : column) {
+        if (height <= floor - room.y) continue;
+        const float lift = std::max(floor + room.y - height, 0.f);
+        floor = height + lift;
+        if (lift > 0) text->root->SetPosition(text->root->Position() + UP * lift);
+    }
 }
 
 void MoneyGetEffectManager::OnFireRocket(RocketStationComponent& station, RocketComponent& rocket) {
