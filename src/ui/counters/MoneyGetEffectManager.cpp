@@ -13,6 +13,7 @@
 #include "ui/AllCanvases.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/UISystem.h"
+#include "ui/frame/AButton.h"
 
 namespace stickworks {
 namespace {
@@ -31,6 +32,8 @@ constexpr Vector2 FLOATING_TEXT_SIZE{260, 140};
 /// The room, in canvas units, that a floating amount takes with its coin: those that would stand closer are stacked,
 /// the older lifted clear over the newer. They rise at one pace, so what is clear at the start stays clear.
 constexpr Vector2 FLOATING_TEXT_ROOM{240, 62};
+/// How far over its start a floating amount reaches, in canvas units: all of its rise and half its height.
+constexpr float FLOATING_TEXT_REACH = 190;
 // In seconds.
 constexpr float BONUS_ENTRANCE = 1;
 constexpr float BONUS_COUNT = 4;
@@ -49,7 +52,7 @@ void MoneyGetEffectManager::SetupEvent() {
 
 void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     if (amount < 0 || position == Vector3()) return;
-    const Vector2 point(ScreenPointOf(position));
+    const Vector2 point = UnderTheButtons(Vector2(ScreenPointOf(position)));
     const double now = Engine::Current().Time();
     const Vector2 size = FLOATING_TEXT_SIZE * Canvas::ScreenScale();
     // Those still shown, whose pooled objects have therefore not been handed to others.
@@ -71,6 +74,29 @@ void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     LiftClearOf(point);
     const LifeTimeComponent* life = entity.GetComponent<LifeTimeComponent>();
     floatingTexts.push_back({point, now, effect.text, amount, &root, now + (life ? life->lifetime : JOIN_WINDOW)});
+}
+
+// A ship pays high on the screen, and its amount would rise into the buttons at the side.
+Vector2 MoneyGetEffectManager::UnderTheButtons(Vector2 point) const {
+    const Vector2 half = FLOATING_TEXT_ROOM * Canvas::ScreenScale() / 2.f;
+    const float reach = FLOATING_TEXT_REACH * Canvas::ScreenScale();
+    std::vector<Rect> boxes;
+    for (const AButton* button : mainGameCanvasItems->controllableButtons) {
+        const SceneObject& object = button->Object();
+        const Widget* widget = object.Get<Widget>();
+        if (!widget || !object.IsActive()) continue;
+        const Rect local = widget->LocalRect();
+        const Vector2 corner(object.transform.TransformPoint(Vector3(local.min, 0)));
+        const Vector2 across(object.transform.TransformPoint(Vector3(local.max, 0)));
+        if (point.x + half.x > std::min(corner.x, across.x) && point.x - half.x < std::max(corner.x, across.x))
+            boxes.push_back({glm::min(corner, across), glm::max(corner, across)});
+    }
+    // From the top down, as one that is lowered may come under the next.
+    std::ranges::sort(boxes, std::greater(), [](const Rect& box) { return box.min.y; });
+    for (const Rect& box : boxes) {
+        if (box.min.y >= point.y && box.min.y < point.y + reach) point.y = box.min.y - reach;
+    }
+    return point;
 }
 
 void MoneyGetEffectManager::LiftClearOf(Vector2 point) {

@@ -19,6 +19,8 @@ public:
 
 private:
     void ShowFloatingMoney(int amount, Vector3 position);
+    /// Where an amount paid at the point starts so that it rises clear of the HUD's buttons: lower, if need be.
+    Vector2 UnderTheButtons(Vector2 point) const;
     /// Stacks those that a new amount at the point would stand on: each is lifted just clear of the one under it.
     void LiftClearOf(Vector2 point);
     /// The rules have already added the rocket's money to the balance.
