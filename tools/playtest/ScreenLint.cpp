@@ -396,6 +396,8 @@ private:
             const SceneObject* root = nullptr;
             std::string said;
             Rect ink;
+            /// Screws and diamonds fly in a line to their counter, across whatever of the HUD lies between.
+            bool flying = false;
         };
         std::vector<Pop> pops;
         for (const Drawn& item : drawn) {
@@ -403,7 +405,9 @@ private:
             if (!root || !item.ink || item.alpha < READABLE_POP) continue;
             auto pop = std::ranges::find(pops, root, &Pop::root);
             if (pop == pops.end()) {
-                pops.push_back({root, "", *item.ink});
+                const bool flying =
+                    ComponentOf<ScrewGetEffectComponent>(*root) || ComponentOf<GetDiamondEffectComponent>(*root);
+                pops.push_back({root, "", *item.ink, flying});
                 pop = pops.end() - 1;
             }
             pop->ink = {glm::min(pop->ink.min, item.ink->min), glm::max(pop->ink.max, item.ink->max)};
@@ -418,6 +422,7 @@ private:
             for (const Drawn& item : drawn) {
                 const Text* text = item.AsText();
                 if (!text || !item.ink || PopOf(item.Object())) continue;
+                if (pops[i].flying && item.canvas->space == Canvas::Space::Screen) continue;
                 if (Overlap(pops[i].ink, *item.ink))
                     problems.push_back(fmt::format("the pop \"{}\" is over {}", pops[i].said, Quoted(*text)));
             }

@@ -112,10 +112,15 @@ protected:
         Overlay::AddIcon(root, "smile", {at, {150, 150}});
     }
 
-    /// An amount with its coin, as it rises.
-    static void AddPop(SceneObject& hud, const Vector2& at, float alpha = 1) {
+    /// An amount with its coin, as it rises, or with a screw as it flies to its counter.
+    static void AddPop(SceneObject& hud, const Vector2& at, float alpha = 1, bool flying = false) {
         SceneObject& pop = hud.AddChild("moneyGetUIEffect");
-        pop.Add<EntityComponent>().Add<UITextEffectComponent>();
+        auto& entity = pop.Add<EntityComponent>();
+        if (flying) {
+            entity.Add<ScrewGetEffectComponent>();
+        } else {
+            entity.Add<UITextEffectComponent>();
+        }
         pop.Add<CanvasGroup>().alpha = alpha;
         Overlay::AddIcon(pop, "smile", {at - Vector2(70, 0), {60, 60}});
         Overlay::AddText(pop, "text", {at + Vector2(40, 0), {140, 70}}, 50, Color(1)).SetText("100");
@@ -166,6 +171,17 @@ TEST_F(PointerAndPopLintTest, APointerOrAReadablePopOverWhatShouldBeReadIsNamed)
              AddPop(hud, {-30, -560}, 0.2f);
          },
          ""},
+        {"screws flying to their counter, over the price",
+         [](SceneObject& hud) {
+             AddPop(hud, {-30, -560}, 1, true);
+         },
+         ""},
+        {"screws flying over an amount",
+         [](SceneObject& hud) {
+             AddPop(hud, {0, 0});
+             AddPop(hud, {20, 25}, 1, true);
+         },
+         R"(the pop "100" is over the pop "100")"},
     };
     for (const Case& planted : cases) {
         SceneObject& hud = OpenHud();
