@@ -218,9 +218,9 @@ TEST_P(LongTutorialLintTest, EveryPointerLeavesWhatItPointsAtReadable) {
 }
 
 const LintTour TUTORIAL_TOURS[] = {
-    {"Small", Progress::New, SMALL},
-    {"TallJapanese", Progress::New, TALL, true},
-    {"SquareJapanese", Progress::New, SQUARE, true},
+    {"Small", Progress::New, SMALL},   {"SmallJapanese", Progress::New, SMALL, true},
+    {"Tall", Progress::New, TALL},     {"TallJapanese", Progress::New, TALL, true},
+    {"Square", Progress::New, SQUARE}, {"SquareJapanese", Progress::New, SQUARE, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(LintTour, LongTutorialLintTest, testing::ValuesIn(TUTORIAL_TOURS),
@@ -235,9 +235,9 @@ TEST_P(LongPopLintTest, AmountsThatRiseWhereMoneyIsPaidStayReadable) {
 }
 
 const LintTour POP_TOURS[] = {
-    {"MiddleSmall", Progress::Middle, SMALL},
-    {"LateSmall", Progress::Late, SMALL},
-    {"LateTallJapanese", Progress::Late, TALL, true},
+    {"MiddleSmall", Progress::Middle, SMALL},         {"MiddleTallJapanese", Progress::Middle, TALL, true},
+    {"MiddleSquare", Progress::Middle, SQUARE},       {"LateSmall", Progress::Late, SMALL},
+    {"LateTallJapanese", Progress::Late, TALL, true}, {"LateSquareJapanese", Progress::Late, SQUARE, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(LintTour, LongPopLintTest, testing::ValuesIn(POP_TOURS),
