@@ -68,7 +68,8 @@ EntityComponent& BuildPlot(const Area& area, const PlotPlan& plan) {
     auto& lock = machine.Add<ObjectLockComponent>();
     lock.identifyName = plan.name;
     if (config.Has("lock")) BuildLockSign(area, plot.Child("lockSign").At(UP * PLOT_SIZE.y), lock, config["lock"]);
-    AddWorkersWanted(machine.Object(), OVER_A_MACHINE,
+    // On the plate, which stands still where a furnace turns its machine.
+    AddWorkersWanted(plot, UP * PLOT_SIZE.y + BubblePlace(config["kind"].String()) + plan.bubbleShift,
                      [&generator, &lock] { return lock.locked ? 0 : WorkersShort(generator); });
 
     area.info.machines.push_back(&machine);

@@ -171,7 +171,7 @@ protected:
     /// Stands the first machine's bubble where the player sees a thing of the HUD or of the world.
     static void MoveBubbleOnto(const std::string& path) {
         const std::vector<SceneObject*> bubbles =
-            FindActiveObjects(std::string(FIRST_GENERATOR) + "/workersWanted/canvas");
+            FindActiveObjects(std::string(FIRST_GENERATOR) + "_Plot/workersWanted/canvas");
         const std::vector<SceneObject*> targets = FindActiveObjects(path);
         ASSERT_FALSE(bubbles.empty());
         ASSERT_FALSE(targets.empty()) << path;
@@ -187,6 +187,8 @@ protected:
 };
 
 TEST_F(WorkersBubbleLintTest, ABubbleUnderTheHudOrOnAPriceOrASignIsNamed) {
+    EXPECT_THAT(BubbleProblems(*game), IsEmpty());
+
     const std::string bubble = "the workers' bubble of " + std::string(FIRST_GENERATOR);
     struct Fault {
         std::string planted;
