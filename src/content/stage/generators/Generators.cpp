@@ -24,7 +24,7 @@ constexpr GeneratorModel GENERATOR_MODELS[] = {
     {"Seesaw", Generators::BuildSeesaw, 2, 2, {0, 2.75f, 0.3f}},
     {"RotateFurnace", Generators::BuildFurnace, 2, 4, {0, 3.05f, 0.3f}},
     {"Blanco", Generators::BuildSwings, 1, 3, {0, 3.25f, 0.3f}},
-    {"HandleCrank", Generators::BuildHandCranks, 1, 3, {0, 2.2f, 0.3f}},
+    {"HandleCrank", Generators::BuildHandCranks, 1, 3, {0, 2.5f, 0.3f}},
     // Over it, the bubble would stand so high above the blades that it stands beside them, to the player's right.
     {"Windmill", Generators::BuildWindmill, 1, 3, {-1.75f, 1.1f, 0.3f}},
     // A belt has one bubble for all its modules, over the belt itself.

@@ -18,14 +18,16 @@ Area BuildRocketArea(GameEnvironment& stage) {
     EntityComponent* right = &BuildCharger(area, {"Rocket_SecondCharger", 1, {-0.8f, 2.7f}, belt});
 
     const PlotPlan plots[] = {
-        // Over the middle of the cranks, the bubble would stand on the sign of the runner behind while it is locked.
+        // Over the cranks, the bubble would stand on the sign of the runner behind while that is locked: it stands
+        // beside
+        // them, toward the belt.
         {"Rocket_HandleCrank",
          0,
          {3.1f, 2},
          BLUE,
          left,
          {{2.3f, 3}, {2.3f, 3.35f}, {0.8f, 3.35f}, {0.8f, 3}},
-         {-1, 0, 0}},
+         {-2.1f, -1.3f, 0}},
         {"Rocket_Windmill", 0, {3.15f, -5}, GREEN, station, {{2.5f, -4}, {2.5f, -3.4f}, {1.5f, -3.4f}}},
         {"Rocket_RotateFurnace",
          1,

@@ -122,11 +122,11 @@ Area BuildShipArea(GameEnvironment& stage) {
         for (Vector2& point : cable) point.x *= side;
         return BuildPlot(area, {name, 0, {2.75f * side, -1.15f}, color, &charger, cable, bubbleShift});
     };
-    // Over the crank, its bubble would stand on the quay's board of ships: it stands before the crank's plate, and that
-    // of the pump before it to the right of its own.
+    // Over the cranks, their bubble would stand on the quay's board of ships: it stands before their plate, and that of
+    // the pump in front to the right of its own.
     station.GetComponent<ShipStationComponent>()->nextShipUnlockInfo = {
         &front("Ship_Pump", 1, TEAL, {-1.3f, 0, 0}), &front("Ship_RoomRunner", -1, ORANGE),
-        &back("Ship_HandleCrank", 1, PINK, {0.5f, -1.7f, 1.7f})};
+        &back("Ship_HandleCrank", 1, PINK, {0.5f, -2, 1.7f})};
     back("Ship_RotateFurnace", -1, PURPLE);
 
     BuildHarbour(area);
