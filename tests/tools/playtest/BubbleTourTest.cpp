@@ -104,9 +104,16 @@ TEST_P(LongWorkersBubbleTourTest, NoBubbleIsUnderTheHudOrOverASignOrAnotherBubbl
         });
         save["hyperBoostInfo"]["isHyperBoost"] = false;
     }));
-    ASSERT_NO_FATAL_FAILURE(Visit([](const std::string& area) {
+    ASSERT_NO_FATAL_FAILURE(Visit([&](const std::string& area) {
         EXPECT_FALSE(FindActiveObjects("workersWanted").empty()) << area;
         EXPECT_THAT(WorkersWantedProblems(), testing::IsEmpty()) << area;
+        // The notice of an ad break comes in whatever area the player is.
+        GameEvent& bus = LoadedRun()->masterSystem.gameEvent;
+        bus.onActivateAdBreakUI(true);
+        Wait(0.5);
+        EXPECT_TRUE(IsActive("adBreakUI")) << area;
+        EXPECT_THAT(WorkersWantedProblems(), testing::IsEmpty()) << area << ", with the notice of an ad break";
+        bus.onActivateAdBreakUI(false);
     }));
 }
 
