@@ -3,6 +3,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Utf8.h"
 #include "framework/runtime/Listeners.h"
 #include "game/components/HumanComponents.h"
 #include "game/data/PurchaseRewardItems.h"
@@ -160,6 +161,40 @@ TEST_F(HudButtonsTest, TheBoostCountdownStaysOnItsButtonForABoostOfAnyLength) {
         const Rect button = face.LocalRect();
         EXPECT_GE(at.x + text.min.x, button.min.x) << countdown.GetText();
         EXPECT_LE(at.x + text.max.x, button.max.x) << countdown.GetText();
+    }
+}
+
+TEST_F(HudButtonsTest, TheCaptionsOfTheSideButtonsShareTheSizeAtWhichTheLongestFitsInEitherLanguage) {
+    save.existHumanInfos = {{0, FIRST_GENERATOR}};
+    save.loopData = {.loopCount = 1, .hasShopUIOpened = true};
+    save.isMissionActivate = true;
+    save.currencyUnlockInfo.isUnlock_Screw = true;
+    StartFromSave();
+    Wait(1);
+    for (const bool japanese : {false, true}) {
+        if (japanese) {
+            Tap("settingOpenButton");
+            Tap("languageDropdown");
+            Tap("日本語");
+            Tap("settingCloseButton");
+            Wait(0.2);
+        }
+        std::set<float> sizes;
+        for (const char* button : {"mapButton", "dailySpinButton", "shopUIActivateButton", "missionButton",
+                                   "humanInfoPopUpActivateButton", "boostButtonFace", "machineUpgradeWindowButton"}) {
+            const std::vector<SceneObject*> found = FindActiveObjects(std::string(button) + "/text");
+            ASSERT_EQ(found.size(), 1u) << button;
+            const Text& caption = *found[0]->Get<Text>();
+            SCOPED_TRACE(caption.GetText());
+            const TextLayout& layout = caption.Layout();
+            const Rect box = caption.GetWidget().LocalRect();
+            EXPECT_EQ(layout.letters.size(), DecodeUtf8(caption.GetText()).size()) << "nothing is cut";
+            // As it fits, to a rounding of its scale.
+            EXPECT_GE(layout.bounds.min.x, box.min.x - 0.01f);
+            EXPECT_LE(layout.bounds.max.x, box.max.x + 0.01f);
+            sizes.insert(layout.fontSize);
+        }
+        EXPECT_EQ(sizes.size(), 1u) << (japanese ? "Japanese" : "English");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/StationComponents.h"
@@ -60,6 +61,50 @@ TEST_F(HudCountersTest, AmountsPaidTogetherSideBySideFloatUpAsOneSum) {
     EXPECT_EQ(FindActiveObjects("moneyGetUIEffect").size(), 3) << "one that comes later rises on its own";
     EXPECT_TRUE(shows("7"));
 }
+TEST_F(HudCountersTest, AmountsPaidOneAfterAnotherStackAndRiseClearOfTheButtons) {
+    StartFromSave();
+    // The heights of the amounts floating now, from the lowest up.
+    const auto heights = [] {
+        std::vector<float> found;
+        for (SceneObject* pop : FindActiveObjects("moneyGetUIEffect")) {
+            for (const Transform* part : pop->transform.Children()) {
+                if (part->Object().name == "line") found.push_back(part->Position().y);
+            }
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    const float coin = 50 * Canvas::ScreenScale();
+    const auto paidAt = [this](const Vector2& screen) {
+        const Ray ray = Stat().currentCamera->ScreenToRay(screen);
+        return ray.origin + ray.direction * 40.f;
+    };
+    // The second from a spot a little higher on the screen, as the next battery of a row.
+    const Vector2 spot(Stat().currentCamera->WorldToScreen(UP));
+    Bus().onGetMoney(100, paidAt(spot));
+    Wait(0.45);
+    Bus().onGetMoney(200, paidAt(spot + Vector2(0, coin / 2)));
+    for (int look = 0; look < 6; ++look) {
+        const std::vector<float> shown = heights();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_GE(shown[1] - shown[0], coin) << "after " << look * 0.1 << " s";
+        Wait(0.1);
+    }
+    Wait(1);
+
+    // Paid just under a button: it starts lower, and does not rise into the button.
+    const SceneObject& button = *FindActiveObjects("settingOpenButton").front();
+    const Rect local = button.Get<Widget>()->LocalRect();
+    const float bottom = std::min(button.transform.TransformPoint(Vector3(local.min, 0)).y,
+                                  button.transform.TransformPoint(Vector3(local.max, 0)).y);
+    Bus().onGetMoney(100, paidAt({Locate("settingOpenButton").x, bottom - coin}));
+    for (int look = 0; look < 10; ++look) {
+        ASSERT_EQ(heights().size(), 1);
+        EXPECT_LT(heights().front() + coin / 2, bottom) << "after " << look * 0.1 << " s";
+        Wait(0.1);
+    }
+}
+
 TEST_F(HudCountersTest, ScrewsAreGrantedOnArrivalOrAtOnceWhenTheyCannotFly) {
     save.currencyUnlockInfo.isUnlock_Screw = true;
     StartFromSave();

@@ -9,6 +9,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/EffectComponents.h"
 #include "playtest/Sight.h"
 
 namespace stickworks {
@@ -42,6 +44,10 @@ constexpr float OVER_PLOT_SHARE = 0.05f;
 /// Texts and boxes are measured to within this share of the font's size.
 constexpr float TEXT_SLACK = 0.06f;
 constexpr const char* ELLIPSIS = "…";
+/// A pointer that covers more than this share of a text or an icon hides it: a fingertip may touch what it points at.
+constexpr float POINTER_HIDES_SHARE = 0.2f;
+/// A pop that has faded below this is no longer read.
+constexpr float READABLE_POP = 0.3f;
 
 std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
     const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
@@ -156,6 +162,25 @@ bool IsBackdrop(const Drawn& item) {
     return item.IsIcon() && item.ink && ScreenShare(*item.ink) >= BACKDROP_SHARE;
 }
 
+/// The root of the pop that a graphic belongs to: an amount that rises where something pays, or flies to its counter.
+const SceneObject* PopOf(const SceneObject& object) {
+    for (const Transform* at = &object.transform; at; at = at->Parent()) {
+        const SceneObject& root = at->Object();
+        if (ComponentOf<UITextEffectComponent>(root) || ComponentOf<BonusMoneyTextEffectComponent>(root) ||
+            ComponentOf<ScrewGetEffectComponent>(root) || ComponentOf<GetDiamondEffectComponent>(root))
+            return &root;
+    }
+    return nullptr;
+}
+
+/// The root of the tutorial's pointer that a graphic belongs to, the hands and the arrow, or none.
+const SceneObject* PointerOf(const SceneObject& object) {
+    for (const Transform* at = &object.transform; at && at->Parent(); at = at->Parent()) {
+        if (at->Parent()->Object().name == "tutorialUI") return &at->Object();
+    }
+    return nullptr;
+}
+
 class Inspection {
 public:
     explicit Inspection(std::vector<Drawn> drawn) : drawn(std::move(drawn)) {}
@@ -170,6 +195,8 @@ public:
             }
         }
         if (windows.empty()) CheckHudOverWorld();
+        if (windows.empty()) CheckPointers();
+        if (windows.empty()) CheckPops();
         return std::move(problems);
     }
 
@@ -249,6 +276,8 @@ private:
         const Text* backText = back.AsText();
         const Text* topText = top.AsText();
         if (!backText && !topText) return;
+        // Pops and the tutorial's pointers are looked at on their own.
+        if (PopOf(back.Object()) || PopOf(top.Object()) || PointerOf(top.Object())) return;
         if (!back.ink || !top.ink) {
             // Under a plain or stretched picture a text is on its ground; over it, a pale veil greys it out, a dark one
             // leaves a ghost of it, and an opaque one cuts it where it does not hide it whole.
@@ -336,6 +365,66 @@ private:
                 if (!text || price.canvas->space != Canvas::Space::World || !price.ink) continue;
                 if (Overlap(item.rect, *price.ink) && seen.insert({&button, text->GetText()}).second)
                     problems.push_back(fmt::format("{} is over {}", NameOf(button), Quoted(*text)));
+            }
+        }
+    }
+
+    /// The tutorial's hands and arrow against the texts and icons that they would hide: the button, its caption and
+    /// price, the price on a plot.
+    void CheckPointers() {
+        std::set<std::pair<const SceneObject*, const Graphic*>> seen;
+        for (const Drawn& pointer : drawn) {
+            const SceneObject* root = PointerOf(pointer.Object());
+            if (!root || !pointer.IsIcon() || !pointer.ink) continue;
+            for (const Drawn& hidden : drawn) {
+                if (!hidden.ink || PointerOf(hidden.Object()) || IsBackdrop(hidden)) continue;
+                const Text* text = hidden.AsText();
+                if (!text && !hidden.IsIcon()) continue;
+                const auto both = Overlap(*pointer.ink, *hidden.ink);
+                if (!both || Area(*both) < POINTER_HIDES_SHARE * Area(*hidden.ink)) continue;
+                if (!seen.insert({root, hidden.graphic}).second) continue;
+                problems.push_back(fmt::format("the tutorial's {} hides {}", root->name,
+                                               text ? Quoted(*text) : "the icon " + NameOf(hidden.Object())));
+            }
+        }
+    }
+
+    /// Amounts that rise where something pays, against each other and the texts that they pass: while a player can
+    /// still read one, it hides what it is over.
+    void CheckPops() {
+        struct Pop {
+            const SceneObject* root = nullptr;
+            std::string said;
+            Rect ink;
+            /// Screws and diamonds fly in a line to their counter, across whatever of the HUD lies between.
+            bool flying = false;
+        };
+        std::vector<Pop> pops;
+        for (const Drawn& item : drawn) {
+            const SceneObject* root = PopOf(item.Object());
+            if (!root || !item.ink || item.alpha < READABLE_POP) continue;
+            auto pop = std::ranges::find(pops, root, &Pop::root);
+            if (pop == pops.end()) {
+                const bool flying =
+                    ComponentOf<ScrewGetEffectComponent>(*root) || ComponentOf<GetDiamondEffectComponent>(*root);
+                pops.push_back({root, "", *item.ink, flying});
+                pop = pops.end() - 1;
+            }
+            pop->ink = {glm::min(pop->ink.min, item.ink->min), glm::max(pop->ink.max, item.ink->max)};
+            if (const Text* text = item.AsText()) pop->said = text->GetText();
+        }
+        for (std::size_t i = 0; i < pops.size(); ++i) {
+            for (std::size_t j = i + 1; j < pops.size(); ++j) {
+                if (Overlap(pops[i].ink, pops[j].ink))
+                    problems.push_back(
+                        fmt::format("the pop \"{}\" is over the pop \"{}\"", pops[j].said, pops[i].said));
+            }
+            for (const Drawn& item : drawn) {
+                const Text* text = item.AsText();
+                if (!text || !item.ink || PopOf(item.Object())) continue;
+                if (pops[i].flying && item.canvas->space == Canvas::Space::Screen) continue;
+                if (Overlap(pops[i].ink, *item.ink))
+                    problems.push_back(fmt::format("the pop \"{}\" is over {}", pops[i].said, Quoted(*text)));
             }
         }
     }

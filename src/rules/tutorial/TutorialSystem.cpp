@@ -55,9 +55,12 @@ bool IsMerged(const WorkerComponent& human) {
     return human.Type() != Resources().stickManMergeAbleTypes.front();
 }
 
+bool IsSeenAtWork(const WorkerComponent& human) {
+    return IsSeated(human) && human.targetPowerGenerator->renderers.front()->IsVisible();
+}
+
 bool IsSeenTired(const WorkerComponent& human) {
-    return IsSeated(human) && human.state == WorkerComponent::State::Stop &&
-           human.targetPowerGenerator->renderers.front()->IsVisible();
+    return IsSeenAtWork(human) && human.state == WorkerComponent::State::Stop;
 }
 
 }  // namespace
@@ -254,6 +257,9 @@ bool TutorialSystem::CanEverAddHuman() const {
 }
 
 void TutorialSystem::CheckTapHealHint() {
+    // The hint goes on where nobody works, as in an area still shut, but its hand waits for the humans that it means:
+    // there it would tap on whatever stands in the middle.
+    if (healingTaps.IsConnected()) tutorialUI.speedUpFingerRoot->Object().SetActive(CountHumans(IsSeenAtWork) > 0);
     if (Saved().tapHealCount >= TAP_HEAL_HINTS || healingTaps.IsConnected() || gameStat->isBoosting) return;
     if (CountHumans(IsSeenTired) < TIRED_HUMANS_FOR_HINT) return;
     healingTaps = gameEvent->onWorkerHoldEnd.Connect(this, &TutorialSystem::OnTap);

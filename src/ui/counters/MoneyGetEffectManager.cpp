@@ -13,6 +13,7 @@
 #include "ui/AllCanvases.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/UISystem.h"
+#include "ui/frame/AButton.h"
 
 namespace stickworks {
 namespace {
@@ -28,6 +29,11 @@ constexpr double JOIN_WINDOW = 0.4;
 /// How near, in canvas units, amounts must start to join: about the width of the text, and the height that it rises
 /// in its first moments.
 constexpr Vector2 FLOATING_TEXT_SIZE{260, 140};
+/// The room, in canvas units, that a floating amount takes with its coin: those that would stand closer are stacked,
+/// the older lifted clear over the newer. They rise at one pace, so what is clear at the start stays clear.
+constexpr Vector2 FLOATING_TEXT_ROOM{240, 62};
+/// How far over its start a floating amount reaches, in canvas units: all of its rise and half its height.
+constexpr float FLOATING_TEXT_REACH = 190;
 // In seconds.
 constexpr float BONUS_ENTRANCE = 1;
 constexpr float BONUS_COUNT = 4;
@@ -46,12 +52,13 @@ void MoneyGetEffectManager::SetupEvent() {
 
 void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     if (amount < 0 || position == Vector3()) return;
-    const Vector2 point(ScreenPointOf(position));
+    const Vector2 point = UnderTheButtons(Vector2(ScreenPointOf(position)));
     const double now = Engine::Current().Time();
     const Vector2 size = FLOATING_TEXT_SIZE * Canvas::ScreenScale();
-    // Those that are still young, whose pooled objects have therefore not been handed to others.
-    std::erase_if(youngFloatingTexts, [&](const FloatingText& text) { return now - text.time >= JOIN_WINDOW; });
-    for (FloatingText& text : youngFloatingTexts) {
+    // Those still shown, whose pooled objects have therefore not been handed to others.
+    std::erase_if(floatingTexts, [&](const FloatingText& text) { return now >= text.end; });
+    for (FloatingText& text : floatingTexts) {
+        if (now - text.time >= JOIN_WINDOW) continue;
         const Vector2 apart = glm::abs(point - text.point);
         if (apart.x >= size.x || apart.y >= size.y) continue;
         text.amount = SaturatingAdd(text.amount, amount);
@@ -61,9 +68,52 @@ void MoneyGetEffectManager::ShowFloatingMoney(int amount, Vector3 position) {
     Entity& entity = SpawnEffect(Resources().moneyGetUIEffectTemplate, *allCanvases->UIEffectsParent);
     const auto& effect = *entity.GetComponent<UITextEffectComponent>();
     effect.text->SetText(ShortAmount(amount));
-    effect.rectTransform->GetTransform().SetPosition(Vector3(point, 0));
+    Transform& root = effect.rectTransform->GetTransform();
+    root.SetPosition(Vector3(point, 0));
     gameEvent->onSpawnedEntity(entity);
-    youngFloatingTexts.push_back({point, now, effect.text, amount});
+    LiftClearOf(point);
+    const LifeTimeComponent* life = entity.GetComponent<LifeTimeComponent>();
+    floatingTexts.push_back({point, now, effect.text, amount, &root, now + (life ? life->lifetime : JOIN_WINDOW)});
+}
+
+// A ship pays high on the screen, and its amount would rise into the buttons at the side.
+Vector2 MoneyGetEffectManager::UnderTheButtons(Vector2 point) const {
+    const Vector2 half = FLOATING_TEXT_ROOM * Canvas::ScreenScale() / 2.f;
+    const float reach = FLOATING_TEXT_REACH * Canvas::ScreenScale();
+    std::vector<Rect> boxes;
+    for (const AButton* button : mainGameCanvasItems->controllableButtons) {
+        const SceneObject& object = button->Object();
+        const Widget* widget = object.Get<Widget>();
+        if (!widget || !object.IsActive()) continue;
+        const Rect local = widget->LocalRect();
+        const Vector2 corner(object.transform.TransformPoint(Vector3(local.min, 0)));
+        const Vector2 across(object.transform.TransformPoint(Vector3(local.max, 0)));
+        if (point.x + half.x > std::min(corner.x, across.x) && point.x - half.x < std::max(corner.x, across.x))
+            boxes.push_back({glm::min(corner, across), glm::max(corner, across)});
+    }
+    // From the top down, as one that is lowered may come under the next.
+    std::ranges::sort(boxes, std::greater(), [](const Rect& box) { return box.min.y; });
+    for (const Rect& box : boxes) {
+        if (box.min.y >= point.y && box.min.y < point.y + reach) point.y = box.min.y - reach;
+    }
+    return point;
+}
+
+void MoneyGetEffectManager::LiftClearOf(Vector2 point) {
+    const Vector2 room = FLOATING_TEXT_ROOM * Canvas::ScreenScale();
+    std::vector<std::pair<float, FloatingText*>> column;
+    for (FloatingText& text : floatingTexts) {
+        if (std::abs(text.point.x - point.x) < room.x)
+            column.emplace_back(text.text->GetTransform().Position().y, &text);
+    }
+    std::ranges::sort(column, std::less(), [](const auto& entry) { return entry.first; });
+    float floor = point.y;
+    for (auto& [height, text] : column) {
+        if (height <= floor - room.y) continue;
+        const float lift = std::max(floor + room.y - height, 0.f);
+        floor = height + lift;
+        if (lift > 0) text->root->SetPosition(text->root->Position() + UP * lift);
+    }
 }
 
 void MoneyGetEffectManager::OnFireRocket(RocketStationComponent& station, RocketComponent& rocket) {

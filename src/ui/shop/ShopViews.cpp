@@ -107,6 +107,17 @@ void ShopTabs::Select(std::size_t index) {
         tabs[i].page->SetActive(i == index);
         tabs[i].selectedMark->SetActive(i == index);
     }
+    if (!card) return;
+    const float width = card->Size().x;
+    if (const std::optional<float> height = tabs[index].cardHeight) {
+        card->SetAnchors({0.5f, 1}, {0.5f, 1});
+        card->SetSize({width, *height});
+        card->SetAnchoredPosition({0, -cardMargin - *height / 2});
+    } else {
+        card->SetAnchors({0.5f, 0}, {0.5f, 1});
+        card->SetSize({width, -2 * cardMargin});
+        card->SetAnchoredPosition({});
+    }
 }
 
 }  // namespace stickworks

@@ -102,16 +102,23 @@ protected:
 };
 
 /// The tab bar of the shop window: one button for each page, which shows its page and hides the others. It works by
-/// itself, whatever the pages hold.
+/// itself, whatever the pages hold. A page of a list has the window as tall as the screen allows; a page that holds a
+/// set amount has it as tall as that, so that a tall screen leaves no bare band in it. The window's top stays, and with
+/// it the tabs under the finger.
 struct ShopTabs : Attachment {
     struct Tab {
         Button* button = nullptr;
         SceneObject* page = nullptr;
         /// Shown on the tab whose page is shown.
         SceneObject* selectedMark = nullptr;
+        /// The window's card while the page is shown, or nothing for one as tall as the screen allows.
+        std::optional<float> cardHeight;
     };
 
     std::vector<Tab> tabs;
+    /// The window's card, which hangs from its parent's top by the margin and reaches as low as the page needs.
+    Widget* card = nullptr;
+    float cardMargin = 0;
 
     /// For the layout: a click on the tab shows its page.
     void AddTab(const Tab& tab);

@@ -245,6 +245,57 @@ TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {
     EXPECT_NE(Offer(GET_HUMAN), nullptr);
 }
 
+TEST_F(ShopTest, ACardWithAPriceOffIsBoughtInWordsThatNoFreeRewardOfTheGameUses) {
+    OpenShopTenMinutesIntoAHalfPriceOffer();
+    ASSERT_TRUE(Card("purchaseButton0").priceOffRoot->IsActive());
+    const std::vector<Language>& languages = Engine::Current().localization.Languages();
+    for (std::size_t index = 0; index < languages.size(); ++index) {
+        if (index > 0) {
+            Tap("shopCloseButton");
+            Tap("settingOpenButton");
+            Tap("languageDropdown");
+            Tap(languages[index].name);
+            Tap("settingCloseButton");
+            OpenShop();
+        }
+        const StringTable& texts = languages[index].tables.at("TextData");
+        const std::string words = TextOf("purchaseButton0/buyPill/text");
+        SCOPED_TRACE(languages[index].code + ": " + words);
+        // A discount is of a price: the card's words are those of every bundle, and none of a gift, an ad's
+        // reward or a claim.
+        EXPECT_EQ(words, TextOf("purchaseButton1/buyPill/text"));
+        EXPECT_EQ(words, TextOf("noAdsPurchaseButton/side/buyPill/text"));
+        for (const char* free : {"Mission_Get", "Login_Claim", "Hud_Free"}) {
+            EXPECT_NE(words, texts.Get(free)) << free;
+        }
+    }
+}
+
+TEST_F(ShopTest, OnATallScreenTheWindowGrowsForTheListOfBundlesAndKeepsToThePagesOfASetAmount) {
+    StartFromSave();
+    OpenShop();
+    const Widget& card = *FindActiveObjects("shopUI/card").at(0)->Get<Widget>();
+    // How far the card's top and bottom lie below the top of the screen.
+    const auto edges = [&card] {
+        const float middle = card.Object().transform.Position().y;
+        const float screenTop = Engine::Current().ScreenSize().y;
+        return Vector2(screenTop - middle - card.LocalRect().max.y, screenTop - middle - card.LocalRect().min.y);
+    };
+    const Vector2 design(1080, 1920);
+    const float taller = 480;
+    for (const auto& [tab, grows] :
+         {std::pair{"skinPageTab", false}, {"shopPageTab", true}, {"dailyRewardPageTab", false}}) {
+        SCOPED_TRACE(tab);
+        Tap(tab);
+        Engine::Current().SetScreenSize(design);
+        const Vector2 designed = edges();
+        Engine::Current().SetScreenSize(design + Vector2(0, taller));
+        const Vector2 tall = edges();
+        EXPECT_FLOAT_EQ(tall.x, designed.x) << "the tabs stay under the finger";
+        EXPECT_FLOAT_EQ(tall.y - designed.y, grows ? taller : 0);
+    }
+}
+
 TEST_F(ShopTest, TheShopsCardThePopUpAndTheHudButtonOfAnOfferTellTheSameTime) {
     OpenShopTenMinutesIntoAHalfPriceOffer();
     const MainGameCanvasItems& hud = *FindActiveObjects("mainGameCanvas").at(0)->Get<MainGameCanvasItems>();

@@ -155,6 +155,15 @@ TEST_F(TutorialTest, FiveTiredHumansBringTheHintUntilItHasBeenFollowedThreeTimes
     Stat().isBoosting = false;
     ASSERT_TRUE(hintsWithTired(5));
 
+    // Where nobody works, as in an area still shut, the hand waits; the hint goes on.
+    const AreaInfo* home = Stat().currentArea;
+    Tap("areaMoveButton_Right");
+    ASSERT_TRUE(WaitUntil([&] { return Stat().currentArea != home && Stat().playable; }));
+    EXPECT_FALSE(Shows("speedUpFingerRoot"));
+    Tap("areaMoveButton_Left");
+    ASSERT_TRUE(WaitUntil([&] { return Stat().currentArea == home && Stat().playable; }));
+    EXPECT_TRUE(Shows("speedUpFingerRoot"));
+
     for (int tap = 0; tap < 15; ++tap) {
         EXPECT_EQ(Saved().tapHealCount, 2);
         Tap("speedUpFingerRoot");

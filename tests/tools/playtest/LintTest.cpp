@@ -3,6 +3,9 @@
 #include "boot/Run.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "framework/ecs/EntityComponent.h"
+#include "game/components/EffectComponents.h"
 #include "game/components/HumanComponents.h"
 #include "game/world/GameEnvironment.h"
 #include "platform/desktop/overlay/Overlay.h"
@@ -89,6 +92,111 @@ TEST_F(ScreenLintTest, AWindowInOrderHasNoProblemsAndEachPlantedFaultIsNamed) {
         fault.plant(card);
         Wait(0.5);
         EXPECT_THAT(Problems(*game), Contains(HasSubstr(fault.found))) << fault.planted;
+        for (Transform* child : witness->Object().transform.Children()) child->Object().SetActive(false);
+    }
+}
+
+/// The HUD's play, without a window: a button with its caption and price, the tutorial's pointer and the amounts that
+/// rise where money is paid.
+class PointerAndPopLintTest : public ScreenLintTest {
+protected:
+    SceneObject& OpenHud() {
+        SceneObject& hud = witness->Object().AddChild("hud");
+        hud.Add<Canvas>();
+        Button& button = Overlay::AddButton(hud, "addButton", {{0, -500}, {300, 240}}, Color(0, 1, 0, 1));
+        Overlay::AddText(button.Object(), "caption", {{0, 60}, {260, 80}}, 60, Color(1)).SetText("Add");
+        Overlay::AddText(button.Object(), "price", {{0, -60}, {260, 80}}, 60, Color(1)).SetText("50");
+        return hud;
+    }
+
+    /// A pointer as the tutorial lays it out: its root under the tutorial's layer, its picture under the root.
+    static void AddPointer(SceneObject& hud, const Vector2& at) {
+        SceneObject& root = hud.AddChild("tutorialUI").AddChild("arrowRoot");
+        Overlay::AddIcon(root, "smile", {at, {150, 150}});
+    }
+
+    /// An amount with its coin, as it rises, or with a screw as it flies to its counter.
+    static void AddPop(SceneObject& hud, const Vector2& at, float alpha = 1, bool flying = false) {
+        SceneObject& pop = hud.AddChild("moneyGetUIEffect");
+        auto& entity = pop.Add<EntityComponent>();
+        if (flying) {
+            entity.Add<ScrewGetEffectComponent>();
+        } else {
+            entity.Add<UITextEffectComponent>();
+        }
+        pop.Add<CanvasGroup>().alpha = alpha;
+        Overlay::AddIcon(pop, "smile", {at - Vector2(70, 0), {60, 60}});
+        Overlay::AddText(pop, "text", {at + Vector2(40, 0), {140, 70}}, 50, Color(1)).SetText("100");
+    }
+};
+
+TEST_F(PointerAndPopLintTest, APointerOrAReadablePopOverWhatShouldBeReadIsNamed) {
+    struct Case {
+        std::string planted;
+        std::function<void(SceneObject& hud)> plant;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"an arrow over the button, clear of its words",
+         [](SceneObject& hud) {
+             AddPointer(hud, {0, -270});
+         },
+         ""},
+        {"an arrow over the caption",
+         [](SceneObject& hud) {
+             AddPointer(hud, {0, -430});
+         },
+         R"(the tutorial's arrowRoot hides "Add" (addButton/caption))"},
+        {"a hand over the price",
+         [](SceneObject& hud) {
+             AddPointer(hud, {30, -580});
+         },
+         R"(the tutorial's arrowRoot hides "50" (addButton/price))"},
+        {"two amounts, one over the other",
+         [](SceneObject& hud) {
+             AddPop(hud, {0, 0});
+             AddPop(hud, {0, 90});
+         },
+         ""},
+        {"an amount over another",
+         [](SceneObject& hud) {
+             AddPop(hud, {0, 0});
+             AddPop(hud, {20, 25});
+         },
+         R"(the pop "100" is over the pop "100")"},
+        {"an amount over the price",
+         [](SceneObject& hud) {
+             AddPop(hud, {-30, -560});
+         },
+         R"(the pop "100" is over "50" (addButton/price))"},
+        {"an amount that has faded, over the price",
+         [](SceneObject& hud) {
+             AddPop(hud, {-30, -560}, 0.2f);
+         },
+         ""},
+        {"screws flying to their counter, over the price",
+         [](SceneObject& hud) {
+             AddPop(hud, {-30, -560}, 1, true);
+         },
+         ""},
+        {"screws flying over an amount",
+         [](SceneObject& hud) {
+             AddPop(hud, {0, 0});
+             AddPop(hud, {20, 25}, 1, true);
+         },
+         R"(the pop "100" is over the pop "100")"},
+    };
+    for (const Case& planted : cases) {
+        SceneObject& hud = OpenHud();
+        Wait(0.2);
+        EXPECT_THAT(Problems(*game), IsEmpty());
+        planted.plant(hud);
+        Wait(0.2);
+        if (planted.found.empty()) {
+            EXPECT_THAT(Problems(*game), IsEmpty()) << planted.planted;
+        } else {
+            EXPECT_THAT(Problems(*game), ElementsAre(planted.found)) << planted.planted;
+        }
         for (Transform* child : witness->Object().transform.Children()) child->Object().SetActive(false);
     }
 }

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/Run.h"
+#include "game/components/MachineComponents.h"
 #include "game/world/AreaInfo.h"
 #include "playtest/GameView.h"
 #include "playtest/Lint.h"
@@ -170,6 +171,76 @@ TEST_P(LongLintTourTest, FindsNothingOnAnyScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LintTour, LongLintTourTest, testing::ValuesIn(TOURS),
+                         [](const testing::TestParamInfo<LintTour>& info) { return std::string(info.param.name); });
+
+/// Lint looks several times in a moment, as what moves (a bouncing arrow, a dragging hand, a rising amount) is over
+/// other things at some moments only. It passes over the moments in which the camera moves to show something.
+class LongMovingLintTest : public LongLintTourTest {
+protected:
+    void ExpectOver(double seconds, const std::string& where) {
+        for (double waited = 0; waited < seconds; waited += LOOK_SECONDS) {
+            Wait(LOOK_SECONDS);
+            if (LoadedRun()->gameStat.playable) Expect(fmt::format("{} after {:.1f} s", where, waited));
+        }
+    }
+
+    static constexpr double LOOK_SECONDS = 0.2;
+};
+
+using LongTutorialLintTest = LongMovingLintTest;
+
+/// A new game: each step of the tutorial is looked at while its pointer moves, then done as the pointer says.
+TEST_P(LongTutorialLintTest, EveryPointerLeavesWhatItPointsAtReadable) {
+    if (GetParam().japanese) SpeakJapanese();
+    const auto shown = [](const std::string& pointer) { return TryLocate("tutorialUI/" + pointer).has_value(); };
+    const auto canPress = [](const std::string& button) {
+        const auto element = Ui(button);
+        return element && element->interactable && IsReachable(button);
+    };
+    for (int round = 0; round < 40 && LoadedRun()->gameStat.currentTutorial != TutorialState::Finish; ++round) {
+        const std::string step =
+            fmt::format("tutorial step {}", static_cast<int>(LoadedRun()->gameStat.currentTutorial));
+        ExpectOver(2, step);
+        if (shown("fingerRoot") && !Humans().empty()) {
+            const EntityComponent* first = LoadedRun()->gameStat.currentArea->machines.front();
+            Drag("human:0", first->GetComponent<PowerGeneratorComponent>()->idenfityName);
+        } else if (shown("unlockFungerRoot")) {
+            Tap("unlockFungerRoot");
+        } else if (canPress("humanAddButton")) {
+            Tap("humanAddButton");
+        } else if (canPress("autoMergeButton")) {
+            Tap("autoMergeButton");
+        }
+        // Until what a step reveals has come up through the ground, which hides it from the player but not from lint.
+        Wait(3);
+    }
+    EXPECT_EQ(LoadedRun()->gameStat.currentTutorial, TutorialState::Finish);
+}
+
+const LintTour TUTORIAL_TOURS[] = {
+    {"Small", Progress::New, SMALL},   {"SmallJapanese", Progress::New, SMALL, true},
+    {"Tall", Progress::New, TALL},     {"TallJapanese", Progress::New, TALL, true},
+    {"Square", Progress::New, SQUARE}, {"SquareJapanese", Progress::New, SQUARE, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(LintTour, LongTutorialLintTest, testing::ValuesIn(TUTORIAL_TOURS),
+                         [](const testing::TestParamInfo<LintTour>& info) { return std::string(info.param.name); });
+
+using LongPopLintTest = LongMovingLintTest;
+
+/// Amounts rise where batteries pay, one after another and from spots side by side.
+TEST_P(LongPopLintTest, AmountsThatRiseWhereMoneyIsPaidStayReadable) {
+    if (GetParam().japanese) SpeakJapanese();
+    ExpectOver(30, "the workshop at play");
+}
+
+const LintTour POP_TOURS[] = {
+    {"MiddleSmall", Progress::Middle, SMALL},         {"MiddleTallJapanese", Progress::Middle, TALL, true},
+    {"MiddleSquare", Progress::Middle, SQUARE},       {"LateSmall", Progress::Late, SMALL},
+    {"LateTallJapanese", Progress::Late, TALL, true}, {"LateSquareJapanese", Progress::Late, SQUARE, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(LintTour, LongPopLintTest, testing::ValuesIn(POP_TOURS),
                          [](const testing::TestParamInfo<LintTour>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -156,7 +156,7 @@ void BuildBoostButton(const Hud& hud) {
     BoostButton& view = hud.Control(holder, hud.items.boostButton);
     const Node button = ChunkyButton(holder, "boostButtonFace", PURPLE).Fill().Hidden().Bind(view.button);
     Pill(button, "halo", {}).At(Align::TOP, {0, 4}, {120, 120});
-    SideButtonFace(button, "bolt", Phrase{"Hud_Boost"});
+    SideButtonFace(hud, button, "bolt", Phrase{"Hud_Boost"});
     button["icon"].Bind(view.buttonIcon);
     button["text"].Bind(view.text);
     AdMark(button).Bind(view.adsImage);

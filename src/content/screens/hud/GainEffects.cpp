@@ -16,6 +16,8 @@ namespace {
 
 using namespace Palette;
 
+/// It rises at one pace from start to end, so that amounts one over another keep their distance; a quicker start
+/// would catch up with the one before.
 void FloatingMoney(Node root) {
     constexpr float LIFETIME = 1.1f;
     auto& entity = root.Add<EntityComponent>();
@@ -25,7 +27,7 @@ void FloatingMoney(Node root) {
     line["text"].Tinted(Lighter(COIN, 0.25f)).Bind(effect.text);
     line.Add<CanvasGroup>();
     line.Add<Animator>(MakeGraph({{"Float", AnimationClip::Once(LIFETIME)
-                                                .Move("", {{0, {0, 10}}, {0.25f, {0, 70}}, {LIFETIME, {0, 140}}})
+                                                .Move("", {{0, {0, 10}}, {LIFETIME, {0, 150}}}, Ease::Linear)
                                                 .Scale("", {{0, 0.4f}, {0.12f, 1.2f}, {0.26f, 1}})
                                                 .Drive("", GroupAlpha(), {{0.7f, 1}, {LIFETIME, 0}})}}));
 }

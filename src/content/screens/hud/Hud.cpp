@@ -38,7 +38,8 @@ Hud LayOutMainCanvas(SceneObject& screens) {
     Sheet(canvas, "whiteFlushEffect", {1, 1, 1, 0}).Bind(items.whiteFlushEffect);
     items.whiteFlushEffect->material = std::make_shared<Material>(Material{"Glow", {{"_Edge", 0.55f}}});
     items.whiteFlushEffect->SetEnabled(false);
-    return {canvases, items, screens.Add<ButtonEventListener>(), screens, upper, lower, windows};
+    return {canvases, items,   screens.Add<ButtonEventListener>(), screens, upper,
+            lower,    windows, canvas.Add<TextSizeGroup>()};
 }
 
 }  // namespace
@@ -47,9 +48,10 @@ Node Hud::SlotButton(const std::string& name, const Color& color) const {
     return ChunkyButton(Slot(name), name, color).Fill();
 }
 
-Node SideButtonFace(Node button, const std::string& sprite, const Words& words) {
+Node SideButtonFace(const Hud& hud, Node button, const std::string& sprite, const Words& words) {
     Icon(button, "icon", sprite).At(Align::TOP, {0, -10}, {76, 76});
-    Caption(button, "text", words, 30).At(Align::BOTTOM, {0, -10}, {SIDE_BUTTON_SIZE.x + 6, 40});
+    const Node caption = Caption(button, "text", words, 30).At(Align::BOTTOM, {0, -10}, {SIDE_BUTTON_SIZE.x + 6, 40});
+    hud.sideCaptions.Add(caption.Get<Text>());
     return button;
 }
 

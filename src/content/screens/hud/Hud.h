@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/Theme.h"
+#include "engine/widgets/TextSizeGroup.h"
 #include "ui/AllCanvases.h"
 #include "ui/ButtonEventListener.h"
 #include "ui/MainGameCanvasItems.h"
@@ -22,6 +23,8 @@ struct Hud {
     Node lower;
     /// The parent of the modal windows. A later one covers an earlier one.
     Node windows;
+    /// The captions of the two columns, which are read as one row and so stand at one size.
+    TextSizeGroup& sideCaptions;
 
     /// The place that is kept for one of the controllable buttons. Throws FatalError for any other name.
     Node Slot(const std::string& buttonName) const;
@@ -38,7 +41,7 @@ struct Hud {
 };
 
 /// Dresses a button of the two columns. Children: "icon" (Image), "text" (Text).
-Node SideButtonFace(Node button, const std::string& sprite, const Words& words);
+Node SideButtonFace(const Hud& hud, Node button, const std::string& sprite, const Words& words);
 /// The mark on a button's corner that says that it costs an advertisement. Image.
 Node AdMark(Node button);
 

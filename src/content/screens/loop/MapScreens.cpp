@@ -12,7 +12,7 @@ namespace {
 constexpr int MAP_CANVAS_ORDER = 110;
 
 void BuildMapButton(const Hud& hud) {
-    const Node face = SideButtonFace(hud.SlotButton("mapButton", Palette::WHITE), "planet", Phrase{"Map_Button"});
+    const Node face = SideButtonFace(hud, hud.SlotButton("mapButton", Palette::WHITE), "planet", Phrase{"Map_Button"});
     MapButton& view = hud.Control(face, hud.items.mapButton);
     face["icon"].Bind(view.buttonIcon);
     face["text"].Bind(view.text);

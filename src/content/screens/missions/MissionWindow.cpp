@@ -114,7 +114,8 @@ void BuildMissionWindow(const Hud& hud) {
     Label(window.body, "hint", Phrase{"Mission_Hint"}, 36).Across(Align::BOTTOM, 0, 50).Tinted(SLATE);
     view.effectRootTransform = &window.root.Get<Transform>();
 
-    const Node button = SideButtonFace(hud.SlotButton("missionButton", WHITE), "checklist", Phrase{"Hud_Missions"});
+    const Node button =
+        SideButtonFace(hud, hud.SlotButton("missionButton", WHITE), "checklist", Phrase{"Hud_Missions"});
     MissionButton& opener = hud.Control(button, hud.items.missionButton);
     button["icon"].Bind(opener.buttonIcon);
     button["text"].Bind(opener.text);

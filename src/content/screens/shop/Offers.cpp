@@ -57,7 +57,7 @@ Node OfferPurchaseButton(Node body, const std::string& name, const Color& color,
     const Node button = ChunkyButton(body, name + "PurchaseButton", color).At(Align::BOTTOM, {0, 0}, {560, 170});
     const Node image = Icon(button, "productImage", "").At(Align::LEFT, {24, LIP / 2}, {120, 120});
     popUp.purchaseButton = &DressPurchaseButton(button, image);
-    Caption(button, "text", Phrase{"Shop_Get"}, 72).Fill({150, LIP, 40, 0});
+    Caption(button, "text", Phrase{"Shop_Buy"}, 72).Fill({150, LIP, 40, 0});
     return button;
 }
 

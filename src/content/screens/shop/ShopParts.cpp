@@ -43,9 +43,9 @@ PurchaseButton& DressPurchaseButton(Node button, Node productImage) {
     return view;
 }
 
-Node GetPill(Node button, const Vector2& size) {
-    const Node pill = Pill(button, "getPill", SHADE).At(Align::BOTTOM, {0, LIP + 14}, size);
-    Caption(pill, "text", Phrase{"Shop_Get"}, size.y * 0.62f).Fill({16, 2, 16, 2});
+Node BuyPill(Node button, const Vector2& size) {
+    const Node pill = Pill(button, "buyPill", SHADE).At(Align::BOTTOM, {0, LIP + 14}, size);
+    Caption(pill, "text", Phrase{"Shop_Buy"}, size.y * 0.62f).Fill({16, 2, 16, 2});
     return pill;
 }
 

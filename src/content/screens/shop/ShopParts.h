@@ -23,8 +23,9 @@ std::vector<ProductContentView> ContentRow(Node parent, const Vector2& middle, f
 /// with its rate and clock on the node's top left corner.
 PurchaseButton& DressPurchaseButton(Node button, Node productImage);
 
-/// The pill at the foot of a purchase button that says what a press does: there is nothing to pay.
-Node GetPill(Node button, const Vector2& size);
+/// The pill at the foot of a purchase button that says that a press buys the bundle. What it costs, at full price or
+/// less, is for the store that sells it to show, so the game writes no price of its own.
+Node BuyPill(Node button, const Vector2& size);
 
 /// A pill, for the caller to place, with a time that ticks down. Child: the text (Text) under the name that is given.
 Node Clock(Node parent, const std::string& name, float fontSize);

@@ -5,6 +5,7 @@
 #include "content/screens/shop/Offers.h"
 #include "content/screens/shop/ShopParts.h"
 #include "content/screens/shop/SkinShopTab.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/shop/ShopUI.h"
@@ -47,7 +48,7 @@ void NoAdsContent(Node list, ShopUI& shop) {
     Caption(side, "title", Phrase{"Shop_NoAds_Title"}, 52).Across(Align::TOP, -22, 66);
     Caption(side, "note", Phrase{"Shop_NoAds_Note"}, 32).Across(Align::TOP, -88, 44).Tinted(Lighter(PURPLE, 0.8f));
     content.purchaseButton->productContentViews = ContentRow(side, {0, -19}, 0.96f);
-    GetPill(side, {260, 66});
+    BuyPill(side, {260, 66});
 }
 
 PurchaseButton& ProductCard(Node grid, int index) {
@@ -58,7 +59,7 @@ PurchaseButton& ProductCard(Node grid, int index) {
     PurchaseButton& view = DressPurchaseButton(card, image);
     // Between the well and the pill.
     view.productContentViews = ContentRow(card, {0, -66});
-    GetPill(card, {280, 70}).Get<Image>().color = GREEN;
+    BuyPill(card, {280, 70}).Get<Image>().color = GREEN;
     return view;
 }
 
@@ -126,36 +127,47 @@ Node ShopPage(Node pages, ShopUI& shop) {
     return page;
 }
 
-/// A page that another feature lays out into a body of a known size, in the middle of a window that has grown.
+/// A page that another feature lays out into a body of a known size, in the middle of the page.
 Node HostedPage(Node pages, const std::string& name) {
     const Node page = pages.Child(name).Fill();
     page.Child("body").Sized(PAGE_BODY_SIZE);
     return page;
 }
 
-/// A page whose body is as wide as that of the others and as high as the window, for a list.
+/// A page whose body is as wide as that of the others and as high as the page.
 Node ListPage(Node pages, const std::string& name) {
     const Node page = pages.Child(name).Fill();
     page.Child("body").Down(Align::TOP, 0, PAGE_BODY_SIZE.x);
     return page;
 }
 
-void TabBar(const Window& window, ShopUI& shop, const std::vector<std::pair<Node, Phrase>>& pages) {
+struct TabbedPage {
+    Node page;
+    Phrase words;
+    /// A long list, which shows more of itself on a taller screen. Any other page keeps the window at its own height.
+    bool growsWithScreen;
+};
+
+void TabBar(const Window& window, ShopUI& shop, const std::vector<TabbedPage>& pages) {
     const Node bar = window.body.Child("tabs").At(Align::TOP_LEFT, {}, {600, TAB_BAR_HEIGHT - 12});
     auto& tabs = bar.Add<ShopTabs>();
     shop.tabs = &tabs;
-    for (const auto& [page, words] : pages) {
+    tabs.card = &window.card.Get<Widget>();
+    tabs.cardMargin = (Canvas::DESIGN_SIZE.y - WINDOW_SIZE.y) / 2;
+    for (const auto& [page, words, growsWithScreen] : pages) {
         const Node tab = ChunkyButton(bar, page.Object().name + "Tab", WELL_COLOR).Sized({196, TAB_BAR_HEIGHT - 12});
         const Node mark = Slab(tab, "selected", BLUE).Fill();
         Caption(tab, "text", words, 40).Fill({14, LIP + 4, 14, 4});
-        tabs.AddTab({&tab.Get<Button>(), &page.Object(), &mark.Object()});
+        std::optional<float> cardHeight;
+        if (!growsWithScreen) cardHeight = WINDOW_SIZE.y;
+        tabs.AddTab({&tab.Get<Button>(), &page.Object(), &mark.Object(), cardHeight});
     }
     bar.Row(6, Align::LEFT);
     tabs.Select(0);
 }
 
 void ShopButton(const Hud& hud) {
-    const Node button = SideButtonFace(hud.SlotButton("shopUIActivateButton", WHITE), "bag", Phrase{"Hud_Shop"});
+    const Node button = SideButtonFace(hud, hud.SlotButton("shopUIActivateButton", WHITE), "bag", Phrase{"Hud_Shop"});
     ShopActivateButton& view = hud.Control(button, hud.items.shopUIActivateButton);
     button["icon"].Bind(view.buttonIcon);
     button["text"].Bind(view.text);
@@ -182,7 +194,9 @@ void BuildShopWindow(const Hud& hud) {
     BuildSkinShopTab(hud, skinPage["body"], view);
     BuildDailyRewardTab(hud, dailyRewardPage["body"], view);
     TabBar(window, view,
-           {{shopPage, {"Shop_Tab_Shop"}}, {skinPage, {"Shop_Tab_Skin"}}, {dailyRewardPage, {"Shop_Tab_Daily"}}});
+           {{shopPage, {"Shop_Tab_Shop"}, true},
+            {skinPage, {"Shop_Tab_Skin"}, false},
+            {dailyRewardPage, {"Shop_Tab_Daily"}, false}});
 
     const Node close = window.CloseButton("shopCloseButton");
     close.Bind(view.closeButton);

@@ -16,7 +16,7 @@ using namespace Palette;
 constexpr int SPIN_CANVAS_ORDER = 210;
 
 void BuildSpinButton(const Hud& hud) {
-    const Node face = SideButtonFace(hud.SlotButton("dailySpinButton", WHITE), "spin", Phrase{"Spin_Button"});
+    const Node face = SideButtonFace(hud, hud.SlotButton("dailySpinButton", WHITE), "spin", Phrase{"Spin_Button"});
     DailySpinButton& view = hud.Control(face, hud.items.dailySpinButton);
     face["icon"].Bind(view.buttonIcon);
     face["text"].Bind(view.text);

@@ -34,7 +34,7 @@ OpenCloseButton& AddCloser(const Window& window, std::string name) {
 
 template <class View>
 View& AddOpener(const Hud& hud, const std::string& name, View*& field, const std::string& sprite, const Phrase& words) {
-    const Node button = SideButtonFace(hud.SlotButton(name, WHITE), sprite, words);
+    const Node button = SideButtonFace(hud, hud.SlotButton(name, WHITE), sprite, words);
     View& view = hud.Control(button, field);
     button["icon"].Bind(view.buttonIcon);
     button["text"].Bind(view.text);
