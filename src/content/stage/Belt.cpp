@@ -94,7 +94,7 @@ EntityComponent& BuildBelt(const Area& area, const BeltPlan& plan) {
         area.info.machines.push_back(&module);
     }
     // The belt stands still while none of its cranks is turned.
-    AddWorkersWanted(root.Child("workersWantedAt").At((from + to) / 2.f), BELT_BUBBLE_HEIGHT, [&belt] {
+    AddWorkersWanted(root.Child("workersWantedAt").At((from + to) / 2.f), UP * BELT_BUBBLE_HEIGHT, [&belt] {
         const auto manned = [](const ConveyorModule& module) {
             const auto& generator = *module.parent->GetComponent<PowerGeneratorComponent>();
             return !generator.humanWorkPoints.empty() && WorkersShort(generator) <= 0;

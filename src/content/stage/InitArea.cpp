@@ -25,18 +25,20 @@ enum class Side { Left = 1, Right = -1 };
 
 void BuildMachines(const Area& area) {
     EntityComponent& charger = BuildCharger(area, {.name = "Init_Charger", .position = {0, -1.6f}});
-    const auto plot = [&](const std::string& name, int level, Row row, Side side, const Color& color) -> auto& {
+    const auto plot = [&](const std::string& name, int level, Row row, Side side, const Color& color,
+                          const Vector3& bubbleShift = {}) -> auto& {
         const Vector2 mirror{static_cast<float>(side), 1};
         for (Vector2& point : row.cable) point *= mirror;
-        return BuildPlot(area, {name, level, row.position * mirror, color, &charger, row.cable});
+        return BuildPlot(area, {name, level, row.position * mirror, color, &charger, row.cable, bubbleShift});
     };
 
     plot("Init_Bicycle", 0, FRONT_ROW, Side::Left, BLUE);
     const EntityComponent& firstLocked = plot("Init_RoomRunner", 1, FRONT_ROW, Side::Right, PURPLE);
     plot("Init_Pump", 1, MIDDLE_ROW, Side::Left, ORANGE);
     plot("Init_HamsterCauge", 1, MIDDLE_ROW, Side::Right, TEAL);
-    plot("Init_Seesaw", 2, BACK_ROW, Side::Left, PINK);
-    plot("Init_Blanco", 2, BACK_ROW, Side::Right, YELLOW);
+    // Over the back row, a bubble would stand under the side buttons or the counters of a 9:16 screen.
+    plot("Init_Seesaw", 2, BACK_ROW, Side::Left, PINK, {-2.3f, -1.1f, 0});
+    plot("Init_Blanco", 2, BACK_ROW, Side::Right, YELLOW, {1, 0, 0});
 
     area.stage.initLockObject = &firstLocked.GetComponent<ObjectLockComponent>()->unlockRequireObject->Object();
     area.stage.tutorialLevelupObject = &area.Milestone(1);

@@ -68,8 +68,13 @@ EntityComponent& BuildPlot(const Area& area, const PlotPlan& plan) {
     auto& lock = machine.Add<ObjectLockComponent>();
     lock.identifyName = plan.name;
     if (config.Has("lock")) BuildLockSign(area, plot.Child("lockSign").At(UP * PLOT_SIZE.y), lock, config["lock"]);
-    AddWorkersWanted(machine.Object(), OVER_A_MACHINE,
-                     [&generator, &lock] { return lock.locked ? 0 : WorkersShort(generator); });
+    // On the plate, which stands still where a furnace turns its machine. While the tutorial's hand leads the first
+    // worker onto the machine, the hand says it alone.
+    AddWorkersWanted(plot, UP * PLOT_SIZE.y + BubblePlace(config["kind"].String()) + plan.bubbleShift,
+                     [&generator, &lock] {
+                         const bool led = Saved().tutorialState == TutorialState::PutHuman;
+                         return lock.locked || led ? 0 : WorkersShort(generator);
+                     });
 
     area.info.machines.push_back(&machine);
     return machine;

@@ -18,6 +18,9 @@ struct PlotPlan {
     EntityComponent* target = nullptr;
     /// From the edge of the plate to the target. Without a cable the energy arrives at once.
     std::vector<Vector2> cable;
+    /// Moves its bubble of workers wanted, along the plate's axes, off the place over the machine where a 9:16 screen
+    /// has the HUD or a sign of the stage there: beside the machine when lower, as seen from the camera.
+    Vector3 bubbleShift{};
 };
 
 /// Builds a generator with its plate, its cable and its lock sign, and lists it in its area. Its entry reads

@@ -1,6 +1,7 @@
 #include "content/stage/WorkersWanted.h"
 
 #include "content/screens/Theme.h"
+#include "content/stage/generators/Generators.h"
 #include "engine/scene/Script.h"
 #include "engine/widgets/Text.h"
 #include "game/components/MachineComponents.h"
@@ -11,8 +12,10 @@ namespace {
 /// Shows its bubble only while workers are wanted, and keeps its text to the number.
 class WantedBubble : public Script {
 public:
-    WantedBubble(std::function<int()> wanted, float height, SceneObject& bubble, Text& count)
-        : wanted(std::move(wanted)), height(height), bubble(bubble), count(count) {}
+    WantedBubble(std::function<int()> wanted, const Vector3& place, SceneObject& bubble, Text& count)
+        : wanted(std::move(wanted)), place(place), bubble(bubble), count(count) {
+        bubble.transform.SetLocalPosition(place);
+    }
 
 protected:
     void OnFrame(float deltaTime) override {
@@ -24,7 +27,7 @@ protected:
         }
         if (now == 0) return;
         clock += deltaTime;
-        bubble.transform.SetLocalPosition(UP * (height + BOB * std::sin(clock * BOB_SPEED)));
+        bubble.transform.SetLocalPosition(place + UP * (BOB * std::sin(clock * BOB_SPEED)));
     }
 
 private:
@@ -32,7 +35,7 @@ private:
     static constexpr float BOB_SPEED = 3;
 
     std::function<int()> wanted;
-    float height;
+    Vector3 place;
     SceneObject& bubble;
     Text& count;
     int shown = -1;
@@ -46,14 +49,15 @@ int WorkersShort(const PowerGeneratorComponent& generator) {
     return std::max(generator.minimumRequireHuman, 1) - static_cast<int>(seated);
 }
 
-void AddWorkersWanted(Part part, float height, std::function<int()> wanted) {
+void AddWorkersWanted(Part part, const Vector3& place, std::function<int()> wanted) {
     using namespace screens;
     const Part bubble = part.Child("workersWanted");
     const Node canvas = WorldCanvas(bubble.Object(), "canvas");
-    const Node pill = Pill(canvas, "pill", Palette::WHITE).Sized({190, 120});
-    Icon(pill, "icon", "human.unknown").At(Align::LEFT, {12, 4}, {96, 96});
-    Text& count = *Label(pill, "count", "", 56).At(Align::RIGHT, {-14, 0}, {80, 90}).Object().Get<Text>();
-    part.Add<WantedBubble>(std::move(wanted), height, bubble.Object(), count);
+    // As tall as BUBBLE_HEIGHT, in hundredths of a unit.
+    const Node pill = Pill(canvas, "pill", Palette::WHITE).Sized({130, 80});
+    Icon(pill, "icon", "human.unknown").At(Align::LEFT, {8, 2}, {64, 64});
+    Text& count = *Label(pill, "count", "", 40).At(Align::RIGHT, {-10, 0}, {56, 62}).Object().Get<Text>();
+    part.Add<WantedBubble>(std::move(wanted), place, bubble.Object(), count);
 }
 
 }  // namespace stickworks

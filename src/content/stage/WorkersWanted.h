@@ -11,11 +11,8 @@ struct PowerGeneratorComponent;
 /// How many more humans a generator needs before it works: none once its seats hold as many as it needs.
 int WorkersShort(const PowerGeneratorComponent& generator);
 
-/// A bubble at a height over the part, with an empty stick-man and the number of workers still wanted, that bobs while
-/// `wanted` answers more than none: a machine that stands for want of workers says so.
-void AddWorkersWanted(Part part, float height, std::function<int()> wanted);
-
-/// Over the tallest machine's top.
-inline constexpr float OVER_A_MACHINE = 2.9f;
+/// A bubble at a place of the part, with an empty stick-man and the number of workers still wanted, that bobs while
+/// `wanted` answers more than none: a machine that stands for want of workers says so. It is BUBBLE_HEIGHT tall.
+void AddWorkersWanted(Part part, const Vector3& place, std::function<int()> wanted);
 
 }  // namespace stickworks

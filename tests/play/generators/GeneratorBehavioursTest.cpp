@@ -1,4 +1,6 @@
+#include "content/stage/Plot.h"
 #include "content/stage/generators/Generators.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Text.h"
@@ -90,6 +92,77 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GeneratorGripTest,
                                                   Euler(-150, 0, 0) * UP * 0.11f}),
                          [](const auto& info) { return info.param.kind; });
 
+/// A machine of each kind at work, against the places of its bubble as the main camera sees them.
+class BubblePlaceTest : public GeneratorBehavioursTest,
+                        public testing::WithParamInterface<std::pair<const char*, int>> {
+protected:
+    static Rect Seen(const std::vector<Vector3>& points) {
+        const Camera& camera = *LoadedRun()->gameStat.currentCamera;
+        Rect rect{Vector2(INFINITY), Vector2(-INFINITY)};
+        for (const Vector3& point : points) {
+            const Vector2 seen(camera.WorldToScreen(point));
+            rect = {glm::min(rect.min, seen), glm::max(rect.max, seen)};
+        }
+        return rect;
+    }
+    /// Where the mesh of a part is seen now.
+    static Rect Seen(const Renderer& part) {
+        std::vector<Vector3> points;
+        const Matrix4 toWorld = part.GetTransform().LocalToWorld();
+        for (const Vertex& vertex : part.mesh->vertices) points.emplace_back(toWorld * Vector4(vertex.position, 1));
+        return Seen(points);
+    }
+    /// A bubble that faces the camera, as high as it bobs.
+    static Rect Bubble(const Vector3& middle) {
+        const Transform& camera = LoadedRun()->gameStat.currentCamera->GetTransform();
+        constexpr Vector2 HALF{0.65f, BUBBLE_HEIGHT / 2 + 0.12f};
+        const Vector3 across = camera.Rotation() * RIGHT * HALF.x;
+        const Vector3 up = camera.Rotation() * UP * HALF.y;
+        return Seen({middle - across - up, middle + across + up, middle - across + up, middle + across - up});
+    }
+};
+
+TEST_P(BubblePlaceTest, ABubbleStandsClearOfAllThatItsMachineMovesAtWork) {
+    const auto [kind, seats] = GetParam();
+    Build(kind, seats, std::vector<int>(seats, 0));
+    for (int seat = 0; seat < seats; ++seat) SeatNext();
+    SceneObject& root = generator->owner->sceneObject;
+    const Transform& plate = *root.transform.Parent();
+    std::vector<std::pair<const Renderer*, Bounds>> parts;
+    for (const SceneObject* object : root.Tree()) {
+        // Humans have an entity of their own.
+        if (object->GetInParents<EntityComponent>() != root.Get<EntityComponent>()) continue;
+        object->ForEach<Renderer>([&](const Renderer& part) {
+            if (part.IsLive() && part.mesh) parts.emplace_back(&part, part.WorldBounds());
+        });
+    }
+    std::optional<Rect> moving;
+    for (double seconds = 0; seconds < 2.5; seconds += Playtest::FRAME) {
+        game->Step();
+        for (const auto& [part, first] : parts) {
+            const Bounds now = part->WorldBounds();
+            if (glm::distance(now.center, first.center) + glm::distance(now.size, first.size) < 0.01f) continue;
+            const Rect seen = Seen(*part);
+            moving = moving ? Rect{glm::min(moving->min, seen.min), glm::max(moving->max, seen.max)} : seen;
+        }
+    }
+    ASSERT_TRUE(moving) << "nothing of the machine moves";
+    {
+        const Rect bubble = Bubble(plate.TransformPoint(UP * PLOT_SIZE.y + BubblePlace(kind)));
+        const Vector2 overlap = glm::min(bubble.max, moving->max) - glm::max(bubble.min, moving->min);
+        EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0)
+            << "bubble " << bubble.min.x << ".." << bubble.max.x << " x " << bubble.min.y << ".." << bubble.max.y
+            << ", moving " << moving->min.x << ".." << moving->max.x << " x " << moving->min.y << ".." << moving->max.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BubblePlaceTest,
+                         testing::Values(std::pair("Bicycle", 2), std::pair("RoomRunner", 2), std::pair("Pump", 2),
+                                         std::pair("HamsterCauge", 2), std::pair("Seesaw", 2),
+                                         std::pair("RotateFurnace", 2), std::pair("Blanco", 3),
+                                         std::pair("HandleCrank", 2), std::pair("Windmill", 2)),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(GeneratorBehavioursTest, OnlyAWheelWithARunnerTurnsAndItsFloorGoesBackward) {
     Build("HamsterCauge", 2);
     const Transform& empty = generator->renderers[1]->GetTransform();
@@ -105,9 +178,10 @@ TEST_F(GeneratorBehavioursTest, OnlyAWheelWithARunnerTurnsAndItsFloorGoesBackwar
 TEST_F(GeneratorBehavioursTest, AMachineThatStandsForWantOfWorkersSaysHowManyItWants) {
     Build("Seesaw", 2, {0, 0});
     const auto wanted = [] {
-        const std::vector<SceneObject*> bubbles = FindActiveObjects(std::string(FIRST_GENERATOR) + "/workersWanted");
+        const std::vector<SceneObject*> bubbles =
+            FindActiveObjects(std::string(FIRST_GENERATOR) + "_Plot/workersWanted");
         return bubbles.empty() ? std::string()
-                               : FindActiveObjects(std::string(FIRST_GENERATOR) + "/workersWanted/count")
+                               : FindActiveObjects(std::string(FIRST_GENERATOR) + "_Plot/workersWanted/count")
                                      .at(0)
                                      ->Get<Text>()
                                      ->GetText();
@@ -118,7 +192,8 @@ TEST_F(GeneratorBehavioursTest, AMachineThatStandsForWantOfWorkersSaysHowManyItW
     EXPECT_EQ(wanted(), "+1") << "a seesaw needs two riders";
     SeatNext();
     EXPECT_EQ(wanted(), "");
-    EXPECT_TRUE(FindActiveObjects("Init_RoomRunner/workersWanted").empty()) << "a machine still locked wants nobody";
+    EXPECT_TRUE(FindActiveObjects("Init_RoomRunner_Plot/workersWanted").empty())
+        << "a machine still locked wants nobody";
 }
 
 TEST_F(GeneratorBehavioursTest, ASeesawRocksOnlyWithTwoRiders) {

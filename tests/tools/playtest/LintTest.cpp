@@ -14,7 +14,9 @@
 #include "playtest/GameView.h"
 #include "playtest/Lint.h"
 #include "playtest/SaveFixtures.h"
+#include "playtest/Sight.h"
 #include "support/BareGameTest.h"
+#include "support/WorkshopTest.h"
 
 namespace stickworks {
 namespace {
@@ -295,6 +297,66 @@ TEST_F(WorldLintTest, AButtonOverAPlotIsFoundWhereThePlotIsSeen) {
         const testing::Matcher<std::vector<std::string>> over =
             Contains(HasSubstr("is over the plot " + std::string(plot)));
         EXPECT_THAT(Problems(*game), seen ? over : testing::Not(over)) << plot;
+    }
+}
+
+/// A workshop past the tutorial: its first machine wants workers, and the next ones wait behind their signs.
+class WorkersBubbleLintTest : public WorkshopTest {
+protected:
+    void SetUp() override {
+        // The camera stands back from the whole of the first area, which its pump opens.
+        save.areaLevels["Init"] = 2;
+        save.machineUnlockStatuses["Init_Pump"] = false;
+        StartFromSave();
+        Wait(1);
+    }
+
+    static std::vector<std::string> BubbleProblems(const Playtest& game) {
+        std::vector<std::string> found = Problems(game);
+        std::erase_if(found, [](const std::string& problem) { return !problem.starts_with("the workers' bubble"); });
+        return found;
+    }
+
+    /// Stands the first machine's bubble where the player sees a thing of the HUD or of the world.
+    static void MoveBubbleOnto(const std::string& path) {
+        const std::vector<SceneObject*> bubbles =
+            FindActiveObjects(std::string(FIRST_GENERATOR) + "_Plot/workersWanted/canvas");
+        const std::vector<SceneObject*> targets = FindActiveObjects(path);
+        ASSERT_FALSE(bubbles.empty());
+        ASSERT_FALSE(targets.empty()) << path;
+        Transform& bubble = bubbles.front()->transform;
+        if (targets.front()->GetInParents<Canvas>()->space == Canvas::Space::World) {
+            bubble.SetPosition(targets.front()->transform.Position());
+            return;
+        }
+        const Camera& camera = *LoadedRun()->gameStat.currentCamera;
+        const Vector2 point = ScreenPointOf(*targets.front()).value();
+        bubble.SetPosition(camera.ScreenToWorld({point, camera.DepthOf(bubble.Position())}));
+    }
+};
+
+TEST_F(WorkersBubbleLintTest, ABubbleUnderTheHudOrOnAPriceOrASignIsNamed) {
+    EXPECT_THAT(BubbleProblems(*game), IsEmpty());
+
+    const std::string bubble = "the workers' bubble of " + std::string(FIRST_GENERATOR);
+    struct Fault {
+        std::string planted;
+        std::string target;
+        std::string found;
+    };
+    const Fault faults[] = {
+        {"under a HUD button", "settingOpenButton", bubble + " is under settingOpenButton"},
+        {"over a price", "Init_RoomRunner_Plot/lockSign/labels/canvas/price/text", bubble + " is over \"100\""},
+        {"over a lock's count", "Init_HamsterCauge_Plot/lockSign/labels/canvas/lockIcon/heldBackCount/text",
+         bubble + " is over \"0/1\""},
+        {"under the ad-break card", "adBreakUI", bubble + " is under adBreakUI"},
+    };
+    for (const Fault& fault : faults) {
+        if (fault.target == "adBreakUI") Bus().onActivateAdBreakUI(true);
+        Wait(0.1);
+        ASSERT_NO_FATAL_FAILURE(MoveBubbleOnto(fault.target));
+        Wait(0.1);
+        EXPECT_THAT(BubbleProblems(*game), Contains(HasSubstr(fault.found))) << fault.planted;
     }
 }
 

@@ -12,4 +12,10 @@ namespace stickworks {
 /// A "ConveyorHandle" is only the cranks beside a belt that runs along the root's z, and has one renderer.
 void BuildGenerator(Part root, PowerGeneratorComponent& generator, int seats);
 
+/// Where the middle of a bubble as tall as BUBBLE_HEIGHT stands over a machine of the kind, from the root as
+/// BuildGenerator builds it: as low as it can be while all that the machine moves at work is seen below it or beside
+/// it. Throws FatalError for a kind that BuildGenerator does not build.
+Vector3 BubblePlace(const std::string& kind);
+inline constexpr float BUBBLE_HEIGHT = 0.8f;
+
 }  // namespace stickworks

@@ -18,7 +18,16 @@ Area BuildRocketArea(GameEnvironment& stage) {
     EntityComponent* right = &BuildCharger(area, {"Rocket_SecondCharger", 1, {-0.8f, 2.7f}, belt});
 
     const PlotPlan plots[] = {
-        {"Rocket_HandleCrank", 0, {3.1f, 2}, BLUE, left, {{2.3f, 3}, {2.3f, 3.35f}, {0.8f, 3.35f}, {0.8f, 3}}},
+        // Over the cranks, the bubble would stand on the sign of the runner behind while that is locked: it stands
+        // beside
+        // them, toward the belt.
+        {"Rocket_HandleCrank",
+         0,
+         {3.1f, 2},
+         BLUE,
+         left,
+         {{2.3f, 3}, {2.3f, 3.35f}, {0.8f, 3.35f}, {0.8f, 3}},
+         {-2.1f, -1.3f, 0}},
         {"Rocket_Windmill", 0, {3.15f, -5}, GREEN, station, {{2.5f, -4}, {2.5f, -3.4f}, {1.5f, -3.4f}}},
         {"Rocket_RotateFurnace",
          1,
@@ -28,7 +37,14 @@ Area BuildRocketArea(GameEnvironment& stage) {
          {{-2.3f, 3}, {-2.3f, 3.35f}, {-0.8f, 3.35f}, {-0.8f, 3}}},
         // Far enough forward that the HUD's column of buttons leaves the outer runner's head free on a 9:16 screen.
         {"Rocket_RoomRunner", 2, {3.1f, -0.8f}, PINK, left, {{2.3f, 0.2f}, {2.3f, 0.7f}, {1.3f, 0.7f}, {1.3f, 2.4f}}},
-        {"Rocket_HamsterCauge", 3, {-3.15f, -4.4f}, PURPLE, station, {{-2.5f, -3.4f}, {-1.5f, -3.4f}}},
+        {"Rocket_HamsterCauge",
+         3,
+         {-3.15f, -4.4f},
+         PURPLE,
+         station,
+         {{-2.5f, -3.4f}, {-1.5f, -3.4f}},
+         // Over the wheels, the bubble would stand under the side buttons of a 9:16 screen.
+         {2.35f, -1.95f, 0}},
     };
     for (const PlotPlan& plot : plots) BuildPlot(area, plot);
 

@@ -111,16 +111,22 @@ Area BuildShipArea(GameEnvironment& stage) {
         BuildBelt(area, {.name = "Ship_Belt", .from = {0, 1.1f}, .to = {0, QUAY_EDGE_Z + 0.55f}, .station = &station});
     EntityComponent& charger = BuildCharger(area, {.name = "Ship_Charger", .position = {0, 2.6f}, .belt = &belt});
 
-    const auto front = [&](const std::string& name, float side, const Color& color) -> auto& {
-        return BuildPlot(area, {name, 0, {2.8f * side, 2.4f}, color, &charger, {{1.6f * side, 2.8f}, {side, 2.8f}}});
+    const auto front = [&](const std::string& name, float side, const Color& color,
+                           const Vector3& bubbleShift = {}) -> auto& {
+        return BuildPlot(
+            area, {name, 0, {2.8f * side, 2.4f}, color, &charger, {{1.6f * side, 2.8f}, {side, 2.8f}}, bubbleShift});
     };
-    const auto back = [&](const std::string& name, float side, const Color& color) -> auto& {
+    const auto back = [&](const std::string& name, float side, const Color& color,
+                          const Vector3& bubbleShift = {}) -> auto& {
         std::vector<Vector2> cable{{2.4f, -0.3f}, {2.4f, 0.55f}, {1.25f, 0.55f}, {1.25f, 2.35f}, {1, 2.35f}};
         for (Vector2& point : cable) point.x *= side;
-        return BuildPlot(area, {name, 0, {2.75f * side, -1.15f}, color, &charger, cable});
+        return BuildPlot(area, {name, 0, {2.75f * side, -1.15f}, color, &charger, cable, bubbleShift});
     };
+    // Over the cranks, their bubble would stand on the quay's board of ships: it stands before their plate, and that of
+    // the pump in front to the right of its own.
     station.GetComponent<ShipStationComponent>()->nextShipUnlockInfo = {
-        &front("Ship_Pump", 1, TEAL), &front("Ship_RoomRunner", -1, ORANGE), &back("Ship_HandleCrank", 1, PINK)};
+        &front("Ship_Pump", 1, TEAL, {-1.3f, 0, 0}), &front("Ship_RoomRunner", -1, ORANGE),
+        &back("Ship_HandleCrank", 1, PINK, {0.5f, -2, 1.7f})};
     back("Ship_RotateFurnace", -1, PURPLE);
 
     BuildHarbour(area);

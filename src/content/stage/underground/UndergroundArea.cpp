@@ -65,15 +65,17 @@ void BuildStairs(Part stairs, const Shape& shape, MoveDirection direction, float
 }
 
 void BuildFeeders(const Area& area, EntityComponent& station) {
-    const auto plot = [&](const std::string& name, float side, float z, const Color& color,
-                          std::vector<Vector2> cable) {
+    const auto plot = [&](const std::string& name, float side, float z, const Color& color, std::vector<Vector2> cable,
+                          const Vector3& bubbleShift = {}) {
         for (Vector2& point : cable) point.x *= side;
-        BuildPlot(area, {name, 0, {2.95f * side, z}, color, &station, cable});
+        BuildPlot(area, {name, 0, {2.95f * side, z}, color, &station, cable, bubbleShift});
     };
     const std::vector<Vector2> front{{1.55f, 2.2f}, {0.3f, 2.2f}, {0.3f, -0.9f}};
     const std::vector<Vector2> back{{2.4f, 0.25f}, {2.4f, 0.7f}, {0.75f, 0.7f}, {0.75f, -0.9f}};
-    plot("Underground_HamsterCauge", 1, 2.2f, TEAL, front);
-    plot("Underground_Bicycle", -1, 2.2f, PINK, front);
+    // Over the front row's machines, a bubble would stand on the sign of the locked machine behind: it stands beside
+    // them, toward the middle.
+    plot("Underground_HamsterCauge", 1, 2.2f, TEAL, front, {-2.2f, -1.85f, 0});
+    plot("Underground_Bicycle", -1, 2.2f, PINK, front, {2, -1.25f, 0});
     // Forward enough that the HUD's column of buttons leaves the outer pump's head free on a 9:16 screen.
     plot("Underground_Pump", 1, -0.85f, GREEN, back);
     plot("Underground_HandleCrank", -1, -0.85f, ORANGE, back);
