@@ -32,7 +32,8 @@ void BuildMachines(const Area& area) {
         return BuildPlot(area, {name, level, row.position * mirror, color, &charger, row.cable, bubbleShift});
     };
 
-    plot("Init_Bicycle", 0, FRONT_ROW, Side::Left, BLUE);
+    // Over the bicycles, a bubble would stand on the count of the lock behind them.
+    plot("Init_Bicycle", 0, FRONT_ROW, Side::Left, BLUE, {-2.1f, -1.2f, 0});
     const EntityComponent& firstLocked = plot("Init_RoomRunner", 1, FRONT_ROW, Side::Right, PURPLE);
     plot("Init_Pump", 1, MIDDLE_ROW, Side::Left, ORANGE);
     plot("Init_HamsterCauge", 1, MIDDLE_ROW, Side::Right, TEAL);
