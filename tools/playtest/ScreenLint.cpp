@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "boot/Run.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
@@ -11,6 +12,9 @@
 #include "engine/widgets/Text.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/EffectComponents.h"
+#include "game/world/AreaInfo.h"
+#include "game/world/GameEnvironment.h"
+#include "playtest/GameView.h"
 #include "playtest/Sight.h"
 
 namespace stickworks {
@@ -124,11 +128,53 @@ std::optional<Rect> InkOf(const Graphic& graphic, const Canvas& canvas, const Ma
     return ScreenRectOf(canvas, toCanvas, Shrunk(picture, shown * ICON_TRIM));
 }
 
+/// What of the world the player cannot see: a closed area, which its lock panel stands over, and what lies under the
+/// ground, as the signs of a part of an area that is still coming up through it.
+class HiddenWorld {
+public:
+    HiddenWorld() {
+        const Run* run = LoadedRun();
+        if (!run) return;
+        for (const AreaInfo* area : run->gameStat.gameEnvironment->areaInfos) {
+            if (area->lockInfo.locked) closedAreas.push_back(&area->Object().transform);
+            for (const AreaLevelInfo& level : area->areaLevelInfos) {
+                const Transform* part = level.areaParent;
+                if (!part || !part->Parent()) continue;
+                // A part stands on the ground at a local height of 0.
+                Vector3 risen = part->LocalPosition();
+                risen.y = 0;
+                parts.push_back({part, part->Parent()->TransformPoint(risen).y});
+            }
+        }
+    }
+
+    /// Whether the middle of a graphic on a canvas in the world is out of the player's sight.
+    bool Hides(const Graphic& graphic) const {
+        const Transform& at = graphic.Object().transform;
+        const auto under = [&](const Transform* root) { return at.IsUnder(*root); };
+        if (std::ranges::any_of(closedAreas, under)) return true;
+        const Widget& widget = graphic.GetWidget();
+        const float height = widget.GetTransform().TransformPoint(Vector3(widget.LocalRect().Center(), 0)).y;
+        return std::ranges::any_of(parts, [&](const Part& part) { return under(part.root) && height < part.ground; });
+    }
+
+private:
+    struct Part {
+        const Transform* root = nullptr;
+        /// The height of the ground that it stands on once it has risen.
+        float ground = 0;
+    };
+    std::vector<const Transform*> closedAreas;
+    std::vector<Part> parts;
+};
+
 std::vector<Drawn> DrawnGraphics() {
+    const HiddenWorld hidden;
     std::vector<Drawn> drawn;
     for (const Canvas* canvas : CanvasesInDrawingOrder()) {
         for (const PlacedGraphic& placed : canvas->DrawnGraphics()) {
             if (placed.color.a < FAINT) continue;
+            if (canvas->space == Canvas::Space::World && hidden.Hides(*placed.graphic)) continue;
             if (const auto* text = dynamic_cast<const Text*>(placed.graphic); text && text->GetText().empty()) continue;
             std::optional<Rect> rect = ScreenRectOf(*canvas, placed.toCanvas, placed.graphic->GetWidget().LocalRect());
             if (rect && placed.clip) {
