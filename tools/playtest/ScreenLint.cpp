@@ -128,11 +128,63 @@ std::optional<Rect> InkOf(const Graphic& graphic, const Canvas& canvas, const Ma
     return ScreenRectOf(canvas, toCanvas, Shrunk(picture, shown * ICON_TRIM));
 }
 
+/// What of the world the player cannot see: a closed area, which its lock panel stands over, and what lies under the
+/// ground, as the signs of a part of an area that is still coming up through it.
+class HiddenWorld {
+public:
+    HiddenWorld() {
+        const Run* run = LoadedRun();
+        if (!run) return;
+        for (const AreaInfo* area : run->gameStat.gameEnvironment->areaInfos) {
+            if (area->lockInfo.locked) closedAreas.push_back(&area->Object().transform);
+            for (const AreaLevelInfo& level : area->areaLevelInfos) {
+                const Transform* part = level.areaParent;
+                if (!part || !part->Parent()) continue;
+                // A part stands on the ground at a local height of 0.
+                Vector3 risen = part->LocalPosition();
+                risen.y = 0;
+                parts.push_back({part, part->Parent()->TransformPoint(risen).y, part->LocalPosition().y < RISEN});
+            }
+        }
+    }
+
+    /// Whether the middle of a graphic on a canvas in the world is out of the player's sight.
+    bool Hides(const Graphic& graphic) const {
+        const Transform& at = graphic.Object().transform;
+        const auto under = [&](const Transform* root) { return at.IsUnder(*root); };
+        if (std::ranges::any_of(closedAreas, under)) return true;
+        const Widget& widget = graphic.GetWidget();
+        const float height = widget.GetTransform().TransformPoint(Vector3(widget.LocalRect().Center(), 0)).y;
+        return std::ranges::any_of(parts, [&](const Part& part) { return under(part.root) && height < part.ground; });
+    }
+
+    /// Whether a plate is out of the player's sight: in a closed area, or on a part still on its way up.
+    bool HidesPlate(const SceneObject& plate) const {
+        const auto under = [&](const Transform* root) { return plate.transform.IsUnder(*root); };
+        return std::ranges::any_of(closedAreas, under) ||
+               std::ranges::any_of(parts, [&](const Part& part) { return part.rising && under(part.root); });
+    }
+
+private:
+    struct Part {
+        const Transform* root = nullptr;
+        /// The height of the ground that it stands on once it has risen.
+        float ground = 0;
+        bool rising = false;
+    };
+    /// A part rises from below the ground, and stands at a local height of 0 when it is there.
+    static constexpr float RISEN = -0.01f;
+    std::vector<const Transform*> closedAreas;
+    std::vector<Part> parts;
+};
+
 std::vector<Drawn> DrawnGraphics() {
+    const HiddenWorld hidden;
     std::vector<Drawn> drawn;
     for (const Canvas* canvas : CanvasesInDrawingOrder()) {
         for (const PlacedGraphic& placed : canvas->DrawnGraphics()) {
             if (placed.color.a < FAINT) continue;
+            if (canvas->space == Canvas::Space::World && hidden.Hides(*placed.graphic)) continue;
             if (const auto* text = dynamic_cast<const Text*>(placed.graphic); text && text->GetText().empty()) continue;
             std::optional<Rect> rect = ScreenRectOf(*canvas, placed.toCanvas, placed.graphic->GetWidget().LocalRect());
             if (rect && placed.clip) {
@@ -443,30 +495,14 @@ private:
     /// still under the ground, nor those of a closed area, which its lock panel stands over on purpose.
     static std::vector<const SceneObject*> Plots() {
         constexpr std::string_view PLOT_ENDING = "_Plot";
-        const std::vector<const Transform*> unseen = UnseenParts();
+        const HiddenWorld hidden;
         std::vector<const SceneObject*> plots;
         for (const auto& object : Engine::Current().MainScene().Objects()) {
             const Renderer* plate = object->Get<Renderer>();
             if (!object->IsActive() || !object->name.ends_with(PLOT_ENDING) || !plate || !plate->IsLive()) continue;
-            const auto under = [&](const Transform* part) { return object->transform.IsUnder(*part); };
-            if (std::ranges::none_of(unseen, under)) plots.push_back(object.get());
+            if (!hidden.HidesPlate(*object)) plots.push_back(object.get());
         }
         return plots;
-    }
-
-    static std::vector<const Transform*> UnseenParts() {
-        // A part rises from below the ground, and stands at a height of 0 when it is there.
-        constexpr float RISEN = -0.01f;
-        std::vector<const Transform*> parts;
-        const auto* run = LoadedRun();
-        if (!run) return parts;
-        for (const AreaInfo* area : run->gameStat.gameEnvironment->areaInfos) {
-            for (const AreaLevelInfo& level : area->areaLevelInfos) {
-                if (level.areaParent && (area->lockInfo.locked || level.areaParent->LocalPosition().y < RISEN))
-                    parts.push_back(level.areaParent);
-            }
-        }
-        return parts;
     }
 
     std::vector<Drawn> drawn;

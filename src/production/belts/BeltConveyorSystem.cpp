@@ -61,12 +61,15 @@ void BeltConveyorSystem::SystemSetupBeforeStart() {
 }
 
 void BeltConveyorSystem::OnUpdate(float deltaTime) {
-    if (!gameStat->playable) return;
-    entityManager->Foreach<BeltConveyorComponentGroup>([&](auto& group) {
-        BeltSpeedDown(*group.data1, deltaTime);
-        BeltRendererSetFloat(*group.data1, deltaTime);
-        BatteryBringOnBelt(*group.data1, deltaTime);
-    });
+    if (gameStat->playable) {
+        entityManager->Foreach<BeltConveyorComponentGroup>([&](auto& group) {
+            BeltSpeedDown(*group.data1, deltaTime);
+            BeltRendererSetFloat(*group.data1, deltaTime);
+            BatteryBringOnBelt(*group.data1, deltaTime);
+        });
+    }
+    // The belts stand still during a large animation, but a battery already in the air comes down onto its belt and
+    // waits there, rather than hanging in mid-air until the animation ends.
     UpdateBatteryEffectMovement(deltaTime);
 }
 
@@ -111,7 +114,7 @@ void BeltConveyorSystem::OnCompleteCharge(ChargerComponent& charger, ChargeLine&
     const Transform& spot = *chargeLine.batteryObjectTransform;
     batteryEffectQueues.push_back({&battery, belt, charger.index, spot.Position(), BeltPoint(*belt, charger.index),
                                    spot.Rotation(), battery.transform.Rotation()});
-    // The arc stands still while the game is not playable, and must not leave it where it was last used.
+    // Until its first step the battery stands on the spot, not where it was last used.
     battery.transform.SetPose(spot.Position(), spot.Rotation());
 }
 

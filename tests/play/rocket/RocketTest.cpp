@@ -4,6 +4,7 @@
 #include "game/components/StationComponents.h"
 #include "game/world/AreaQueries.h"
 #include "game/world/GameEnvironment.h"
+#include "production/belts/BeltConveyorSystem.h"
 #include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
 
@@ -308,6 +309,36 @@ TEST_F(RocketTest, ABeltRunsDownByItselfAndStandsStillDuringALargeAnimation) {
     Wait(1);
     EXPECT_EQ(battery.Position(), ranDown);
     EXPECT_THAT(belt.bringBatteries, testing::SizeIs(1));
+}
+
+// The belt stands still for the launch, but a battery that a charger has just thrown onto it lands, and waits there.
+TEST_F(RocketTest, ABatteryInTheAirWhenALaunchBeginsComesDownOntoTheBeltThatStandsStill) {
+    PrepareStation(0, 0);
+    StartFromSave();
+    GoToTheSite();
+    auto& belt = *ComponentOf<BeltConveyorComponent>(*FindActiveObjects("Rocket_Belt").front());
+    const auto feeds = std::ranges::find_if(Site().chargerEntities, [](const EntityComponent* entity) {
+        const auto* charger = entity->GetComponent<ChargerComponent>();
+        return charger && charger->targetBeltConveyor;
+    });
+    ASSERT_NE(feeds, Site().chargerEntities.end());
+    auto& charger = *(*feeds)->GetComponent<ChargerComponent>();
+    Bus().onCompleteCharge(charger, charger.batterySpots.front(), 0, true);
+    Wait(0.2);
+    ASSERT_THAT(belt.bringBatteries, testing::IsEmpty()) << "still in the air";
+
+    Charge(CountOf(Meter().meterInfos));
+    Wait(0.1);
+    ASSERT_FALSE(Stat().playable);
+    Wait(1);
+    ASSERT_THAT(belt.bringBatteries, testing::SizeIs(1));
+    const Transform& battery = belt.bringBatteries.front().batteryEntity->transform;
+    Vector3 entry = belt.conveyorModules.at(charger.index).parent->GetTransform().Position();
+    entry.y = BeltConveyorSystem::BATTERY_IN_CONVEYOR_Y_OFFSET;
+    EXPECT_THAT(battery.Position(), IsAt(entry));
+    Wait(2);
+    EXPECT_FALSE(Stat().playable);
+    EXPECT_THAT(battery.Position(), IsAt(entry)) << "the belt stands still while the rocket flies";
 }
 
 using LongRocketTest = RocketTest;

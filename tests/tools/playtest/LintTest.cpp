@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/Run.h"
+#include "content/stage/Geometry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/EffectComponents.h"
 #include "game/components/HumanComponents.h"
@@ -258,6 +260,54 @@ TEST_F(WorldLintTest, HumansInsideEachOtherOrPastTheRimAreFound) {
     EXPECT_THAT(HumanProblems(*game), ElementsAre(NameOf(*standing[2]) + " stands on or past the tray's rim",
                                                   AllOf(HasSubstr(NameOf(*standing[0])), HasSubstr("stands inside"),
                                                         HasSubstr(NameOf(*standing[1])))));
+}
+
+TEST_F(WorldLintTest, ATextInTheWorldIsJudgedOnlyWhereThePlayerSeesIt) {
+    // Of the middle save: the launch site's first part is open and its next lies sunk, to come up through the ground
+    // when its time comes; the harbour is closed behind its lock panel.
+    const AreaInfo& site = *LoadedRun()->gameStat.currentArea->connectedArea_Right;
+    const AreaInfo& harbour = *site.connectedArea_Right;
+    ASSERT_TRUE(harbour.lockInfo.locked);
+    const auto priceOn = [](const Transform& part) -> Text& {
+        for (SceneObject* object : part.Object().Tree()) {
+            Text* text = object->Get<Text>();
+            if (text && object->IsActive() && object->name == "text" && !text->GetText().empty()) return *text;
+        }
+        throw std::runtime_error("no price on " + part.Object().name);
+    };
+    const auto middleOf = [](const Text& text) {
+        const Widget& widget = text.GetWidget();
+        return widget.GetTransform().TransformPoint(Vector3(widget.LocalRect().Center(), 0));
+    };
+    struct Case {
+        std::string where;
+        Transform* part;
+        /// How far above the ground the part is raised to put the middle of its price, or nothing to leave it.
+        std::optional<float> priceAboveGround;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"on the site's open part", site.areaLevelInfos[0].areaParent, std::nullopt, true},
+        {"just under the ground, on the part coming up", site.areaLevelInfos[1].areaParent, -0.1f, false},
+        {"just out of the ground, on the part coming up", site.areaLevelInfos[1].areaParent, 0.1f, true},
+        {"on the closed harbour", harbour.areaLevelInfos[0].areaParent, std::nullopt, false},
+    };
+    Transform& eye = LoadedRun()->gameStat.mainCamera->GetTransform();
+    const Camera& lens = *LoadedRun()->gameStat.mainCamera;
+    for (const Case& planted : cases) {
+        const Text& price = priceOn(*planted.part);
+        if (planted.priceAboveGround) {
+            const float rise = GROUND_Y + *planted.priceAboveGround - middleOf(price).y;
+            planted.part->SetLocalPosition(planted.part->LocalPosition() + UP * rise);
+        }
+        // The camera moves until the price is seen under the middle of a button of the HUD.
+        const Vector3 middle = middleOf(price);
+        eye.SetPosition(eye.Position() + middle - lens.ScreenToWorld({Locate("humanAddButton"), lens.DepthOf(middle)}));
+        const std::string quoted = fmt::format("\"{}\" ({}/{})", price.GetText(),
+                                               price.Object().transform.Parent()->Object().name, price.Object().name);
+        const testing::Matcher<std::vector<std::string>> named = Contains(HasSubstr(quoted));
+        EXPECT_THAT(Problems(*game), planted.seen ? named : testing::Not(named)) << planted.where;
+    }
 }
 
 TEST_F(WorldLintTest, AHumanWhoHangsInTheAirIsFoundOnlyOnceAFallWouldHaveEnded) {

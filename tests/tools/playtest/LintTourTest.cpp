@@ -223,8 +223,8 @@ TEST_P(LongTutorialLintTest, EveryPointerLeavesWhatItPointsAtReadable) {
         } else if (canPress("autoMergeButton")) {
             Tap("autoMergeButton");
         }
-        // Until what a step reveals has come up through the ground, which hides it from the player but not from lint.
-        Wait(3);
+        // Soon enough that the next looks fall while what this step reveals comes up through the ground.
+        Wait(0.3);
     }
     EXPECT_EQ(LoadedRun()->gameStat.currentTutorial, TutorialState::Finish);
 }
