@@ -5,6 +5,7 @@
 #include "game/systems/GameFunction.h"
 #include "game/world/AreaInfo.h"
 #include "game/world/GameEnvironment.h"
+#include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -129,6 +130,34 @@ TEST_F(ShipTest, ABatteryThatNoShipWaitsForHopsOffTheBeltOntoTheQuayAndIsGoneAsI
     EXPECT_LT(glm::length(battery.transform.LocalScale()), 0.05f) << "gone within a second";
     EXPECT_LT(highest - end.y, 1) << "a hop, not a throw over the water";
     EXPECT_GE(seaward, end.z) << "toward the quay, not the sea";
+}
+
+TEST_F(ShipTest, AFreshBatteryRisesIntoItsSocketRatherThanFallingFromOverTheSea) {
+    StartFromSave();
+    GoToTheQuay();
+    Tap("lockButton");
+    Wait(3);
+    PowerGeneratorComponent& pump = *ComponentOf<PowerGeneratorComponent>(*FindActiveObjects("Ship_Pump").front());
+    const ChargerComponent& charger = *pump.Target<ChargerComponent>();
+    const Transform& battery = *charger.batterySpots[charger.chargeIndex].batteryObjectTransform;
+    const Vector3 socket = battery.Position();
+    ASSERT_TRUE(Stat().IsVisible(socket));
+    for (float fill = 0; fill < charger.batterySpots[charger.chargeIndex].fillMax; fill += Resources().chargeBasePower)
+        Bus().onEnergyTransported(pump);
+
+    float highest = socket.y;
+    float lowest = socket.y;
+    float seaward = socket.z;
+    for (double seconds = 0; seconds < 3; seconds += Playtest::FRAME) {
+        game->Step();
+        highest = std::max(highest, battery.Position().y);
+        lowest = std::min(lowest, battery.Position().y);
+        seaward = std::min(seaward, battery.Position().z);
+    }
+    EXPECT_LT(lowest, socket.y - 1) << "up out of the charger";
+    EXPECT_NEAR(highest, socket.y, 1e-3f);
+    EXPECT_NEAR(seaward, socket.z, 1e-3f);
+    EXPECT_THAT(battery.Position(), IsAt(socket));
 }
 
 TEST_F(ShipTest, ASavedLevelBeyondTheKindsCountsAsTheLast) {
