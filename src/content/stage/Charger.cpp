@@ -18,6 +18,9 @@ constexpr float METER_LENGTH = 0.42f;
 /// A charger throws a full battery along its forward axis, and a fresh one arrives from far out along it. Aimed nearly
 /// straight up, it works like a toaster and needs no free lane: one pops out, and the next drops in from the sky.
 constexpr Vector3 THROW_DIRECTION{0, 1, -0.46f};
+/// A charger that hands its batteries to a belt throws none, so the fresh one rises out of its socket instead: dropped
+/// from the sky behind the charger, it would fall out of the sea at the quay.
+constexpr Vector3 RISE_DIRECTION = -UP;
 
 constexpr float CART_DISTANCE = 2.1f;
 constexpr float CART_DEPTH = 1.5f;
@@ -94,7 +97,8 @@ EntityComponent& BuildCharger(const Area& area, const ChargerPlan& plan) {
     if (!plan.belt) Cart(body.Child("cart").At(0, 0, -CART_DISTANCE), width - 0.1f);
 
     auto& entity = body.Child("thrower").Add<EntityComponent>();
-    entity.GetTransform().SetLocalRotation(LookRotation(THROW_DIRECTION));
+    entity.GetTransform().SetLocalRotation(plan.belt ? LookRotation(RISE_DIRECTION, FORWARD)
+                                                     : LookRotation(THROW_DIRECTION));
     auto& charger = entity.Add<ChargerComponent>();
     charger.targetBeltConveyor = plan.belt;
     charger.index = plan.beltModule;

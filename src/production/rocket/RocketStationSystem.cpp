@@ -19,7 +19,6 @@ namespace {
 
 using RocketState = RocketComponent::State;
 
-constexpr Vector3 BATTERY_SPREAD_VECTOR{1, 0.6f, 0.3f};
 constexpr float UNITS_IN_A_BATTERY = 100;
 constexpr float DOCKING_TIME = 0.5f;
 constexpr float DRAINING_TIME = 0.5f;
@@ -184,7 +183,7 @@ Routine RocketStationSystem::RocketChargeEffectActivateIE(RocketStationComponent
     if (!visible) {
         gameEvent->onRemovedEntity(*battery->owner);
     } else if (hasSpot) {
-        BatterySpread(*battery, BATTERY_SPREAD_VECTOR + Dice().InBox({0, -0.3f, 0}, {0.5f, 0.3f, 0}));
+        BatteryHopAside(*battery);
         co_await ShrinkThrownBattery(battery, SPENT_BATTERY_SHRINKS_AFTER);
     } else {
         BatterySpread(*battery);

@@ -162,9 +162,10 @@ void ShipStationSystem::OnBroughtBattery(Entity& stationEntity, Entity& batteryE
     const ShipComponent& ship = *station->currentShip;
     const bool loading = ship.currentMovement == ShipMovementStata::Wait;
     if (!loading && gameStat->IsVisible(batteryEntity.transform.Position())) {
-        BatterySpread(*battery);
-        // Gone at the top of its arc, rather than into an empty sea.
-        StartTween(ShrinkThrownBattery(battery, UNWANTED_BATTERY_SHRINKS_AFTER));
+        // Off the end of the belt onto the quay, and gone as it lands: a throw up from the quay's edge would fly out
+        // over the water, at a ship that is not there.
+        BatteryHopAside(*battery);
+        StartTween(ShrinkThrownBattery(battery, SPENT_BATTERY_SHRINKS_AFTER));
         return;
     }
 

@@ -12,6 +12,8 @@ namespace {
 
 /// Shorter than the lifetime of a thrown battery.
 constexpr float SHRINK_TIME = 0.5f;
+/// Sideways, a little up and toward the camera.
+constexpr Vector3 HOP_ASIDE{1, 0.6f, 0.3f};
 
 }  // namespace
 
@@ -25,6 +27,10 @@ void BatterySpread(BatteryComponent& battery, const Vector3& impulse) {
     battery.rigidbody->AddImpulse(impulse);
     battery.rigidbody->AddTorqueImpulse(CalculateSupportDatas::GetRandomizeVector() * 10.f);
     battery.owner->GetComponent<LifeTimeComponent>()->enabled = true;
+}
+
+void BatteryHopAside(BatteryComponent& battery) {
+    BatterySpread(battery, HOP_ASIDE + Dice().InBox({0, -0.3f, 0}, {0.5f, 0.3f, 0}));
 }
 
 Routine ShrinkThrownBattery(BatteryComponent* battery, float delay) {

@@ -12,8 +12,9 @@ namespace {
 constexpr float ROOMY_SPACING = 0.5f;
 /// Of the spacing at which a crowd would fill the tray in rows that are packed as close as they go.
 constexpr float CROWDED_SHARE = 0.97f;
-/// How far from the edge of the room his feet keep, so that his body stays clear of the rim.
-constexpr float RIM_MARGIN = 0.15f;
+/// How far from the edge of the room his feet keep, so that his body stays clear of the rim. At the tray's ends he
+/// keeps further in: a wave of his arm reaches out sideways, and the arrows to the next areas stand beside them.
+constexpr Vector2 RIM_MARGIN{0.5f, 0.15f};
 /// Of each push between two, how much goes sideways.
 constexpr float SIDESTEP = 0.3f;
 /// Units a second: a shuffle aside, not a jump.

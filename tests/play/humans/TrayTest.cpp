@@ -1,3 +1,5 @@
+#include "content/art/stickman/Skeleton.h"
+#include "engine/widgets/Widget.h"
 #include "game/components/HumanComponents.h"
 #include "game/world/GameEnvironment.h"
 #include "playtest/WorldLint.h"
@@ -54,6 +56,57 @@ TEST_F(TrayTest, HumansDroppedOnOneSpotOrOnTheRimShuffleApartAndInside) {
         }
         EXPECT_THAT(TrayProblems(), IsEmpty()) << count << " humans";
         EXPECT_LT(longestStep, 2 * Playtest::FRAME) << "a shuffle, not a jump";
+        Kill();
+    }
+}
+
+/// Where the player sees a part of a human: a small box about a point of his.
+Rect SeenAt(const SceneObject& human, const Vector3& point, float radius) {
+    const std::optional<Rect> seen = ScreenRectOf(human, Bounds{point, Vector3(2 * radius)});
+    return seen.value_or(Rect{});
+}
+
+Rect OnScreen(const SceneObject& button) {
+    const Rect local = button.Get<Widget>()->LocalRect();
+    const Vector3 low = button.transform.TransformPoint({local.min, 0});
+    const Vector3 high = button.transform.TransformPoint({local.max, 0});
+    return {glm::min(Vector2(low), Vector2(high)), glm::max(Vector2(low), Vector2(high))};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(TrayTest, ACrowdKeepsItsHandsOverTheTrayAndOutFromUnderTheArrowsBesideIt) {
+    for (const Vector2& size : {Vector2(540, 960), Vector2(1080, 2400)}) {
+        options.size = size;
+        save.existHumanInfos.assign(100, {0});
+        StartFromSave();
+        Wait(10);
+        const std::vector<SceneObject*> arrows = FindActiveObjects("areaMoveButton_Right");
+        ASSERT_EQ(arrows.size(), 1u);
+        // A little room between them, so that the arrow reads as standing beside the crowd rather than in front of it.
+        Rect arrow = OnScreen(*arrows[0]);
+        arrow.min.x -= arrow.Size().x / 3;
+        const Transform& tray = Stat().gameEnvironment->MergeSpot();
+
+        int under = 0;
+        int over = 0;
+        for (Transform* human : Standing()) {
+            const SceneObject& body = human->Object();
+            std::vector<std::pair<Vector3, float>> parts{{human->TransformPoint(Skeleton::HEAD_CENTER), 0.2f}};
+            for (const Skeleton::Side& side : Skeleton::SIDES) {
+                const Transform* forearm = human->Find(Skeleton::PathOf(side.forearm));
+                ASSERT_NE(forearm, nullptr);
+                parts.emplace_back(forearm->TransformPoint({0, -Skeleton::ARM_BONE_LENGTH, 0}), 0.06f);
+            }
+            for (const auto& [point, radius] : parts) {
+                if (Overlap(SeenAt(body, point, radius), arrow)) ++under;
+                if (std::abs(tray.InverseTransformPoint(point).x) + radius > Reach().x) ++over;
+            }
+        }
+        EXPECT_EQ(under, 0) << "heads or hands under the arrow at " << size.x << " x " << size.y;
+        EXPECT_EQ(over, 0) << "heads or hands past the room for humans at " << size.x << " x " << size.y;
         Kill();
     }
 }

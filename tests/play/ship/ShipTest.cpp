@@ -1,9 +1,11 @@
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/HumanComponents.h"
+#include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/systems/GameFunction.h"
 #include "game/world/AreaInfo.h"
 #include "game/world/GameEnvironment.h"
+#include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -98,6 +100,64 @@ TEST_F(ShipTest, GeneratorsBringTheKindsInOrderAndNoKindComesTwiceRunning) {
     Restart();
     ASSERT_TRUE(WaitUntil(LoadedRun, 15));
     EXPECT_EQ(Machine().machineSpawnLevel, 2);
+}
+
+TEST_F(ShipTest, ABatteryThatNoShipWaitsForHopsOffTheBeltOntoTheQuayAndIsGoneAsItLands) {
+    StartFromSave();
+    GoToTheQuay();
+    Tap("lockButton");
+    ASSERT_TRUE(WaitForShip(ShipMovementStata::Wait));
+    BringBatteries(Ship().fillAmount);
+    ASSERT_TRUE(WaitForShip(ShipMovementStata::End));
+    const auto& belt = *ComponentOf<BeltConveyorComponent>(*FindActiveObjects("Ship_Belt").front());
+    Vector3 end = belt.conveyorModules.back().parent->ToEntity().transform.Position();
+    end.y = 0.15f;
+
+    Entity& battery = GameFunction::DefaultSpawnEntity(Resources().bringBatteryTemplate);
+    Bus().onSpawnedEntity(battery);
+    battery.transform.SetPosition(end);
+    ASSERT_TRUE(Stat().IsVisible(end));
+    Bus().onBroughtBattery(Station(), battery);
+    float highest = end.y;
+    float seaward = end.z;
+    for (double seconds = 0; seconds < 1; seconds += Playtest::FRAME) {
+        game->Step();
+        if (glm::length(battery.transform.LocalScale()) < 0.05f) break;
+        highest = std::max(highest, battery.transform.Position().y);
+        seaward = std::min(seaward, battery.transform.Position().z);
+    }
+    EXPECT_TRUE(battery.sceneObject.IsActive()) << "thrown off, not removed, while it is seen";
+    EXPECT_LT(glm::length(battery.transform.LocalScale()), 0.05f) << "gone within a second";
+    EXPECT_LT(highest - end.y, 1) << "a hop, not a throw over the water";
+    EXPECT_GE(seaward, end.z) << "toward the quay, not the sea";
+}
+
+TEST_F(ShipTest, AFreshBatteryRisesIntoItsSocketRatherThanFallingFromOverTheSea) {
+    StartFromSave();
+    GoToTheQuay();
+    Tap("lockButton");
+    Wait(3);
+    PowerGeneratorComponent& pump = *ComponentOf<PowerGeneratorComponent>(*FindActiveObjects("Ship_Pump").front());
+    const ChargerComponent& charger = *pump.Target<ChargerComponent>();
+    const Transform& battery = *charger.batterySpots[charger.chargeIndex].batteryObjectTransform;
+    const Vector3 socket = battery.Position();
+    ASSERT_TRUE(Stat().IsVisible(socket));
+    for (float fill = 0; fill < charger.batterySpots[charger.chargeIndex].fillMax; fill += Resources().chargeBasePower)
+        Bus().onEnergyTransported(pump);
+
+    float highest = socket.y;
+    float lowest = socket.y;
+    float seaward = socket.z;
+    for (double seconds = 0; seconds < 3; seconds += Playtest::FRAME) {
+        game->Step();
+        highest = std::max(highest, battery.Position().y);
+        lowest = std::min(lowest, battery.Position().y);
+        seaward = std::min(seaward, battery.Position().z);
+    }
+    EXPECT_LT(lowest, socket.y - 1) << "up out of the charger";
+    EXPECT_NEAR(highest, socket.y, 1e-3f);
+    EXPECT_NEAR(seaward, socket.z, 1e-3f);
+    EXPECT_THAT(battery.Position(), IsAt(socket));
 }
 
 TEST_F(ShipTest, ASavedLevelBeyondTheKindsCountsAsTheLast) {

@@ -45,8 +45,13 @@ protected:
         StartFromSave();
         OpenShop();
     }
-    /// Presses a bundle and dismisses the window that thanks for it.
+    /// Presses a bundle and dismisses the window that thanks for it. The list of bundles is scrolled to it first.
     void Buy(const std::string& button) {
+        for (int drags = 0; drags < 8 && !IsReachable(button); ++drags) {
+            const bool above = FindActiveObjects(button).at(0)->transform.Position().y > options.size.y / 2;
+            Drag("270,400", above ? "270,200" : "270,600");
+            Wait(0.5);
+        }
         Tap(button);
         Wait(0.5);
         ASSERT_TRUE(IsActive("purchaseSuccessUI"));
@@ -142,8 +147,6 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     // The first skin slot sells the first locked skin of the bundles, with humans.
     ASSERT_FALSE(Saved().skinUnlockInfos["chefHat"]);
     const Product& skin = *Stat().skin_ProductList.at(0).ValueOr(8, nullptr);
-    Drag("270,200", "270,800");
-    Wait(0.5);
     Buy("purchaseButton4");
     EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
     EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(skin));
@@ -221,10 +224,10 @@ TEST_F(ShopTest, WhatTheShopDoesNotSellLeavesNoGap) {
     EXPECT_FALSE(IsActive("purchaseButton4"));
     EXPECT_FALSE(IsActive("purchaseButton5"));
     const auto widget = [](const char* name) { return FindActiveObjects(name).at(0)->Get<Widget>(); };
-    // The humans' heading stands at the top of the page, over a grid as tall as the two rows of cards that it shows.
+    // The humans' heading stands at the top of the page, over a list as tall as the four cards that it shows.
     const Widget& heading = *widget("humansHeading");
     EXPECT_FLOAT_EQ(heading.AnchoredPosition().y + heading.Size().y / 2, 0);
-    EXPECT_FLOAT_EQ(widget("humanProductUI")->Size().y, 2 * widget("purchaseButton0")->Size().y + 20);
+    EXPECT_FLOAT_EQ(widget("humanProductUI")->Size().y, 4 * widget("purchaseButton0")->Size().y + 3 * 20);
 }
 
 TEST_F(ShopTest, ARunningPriceOffSellsTheDiscountedBundleWithItsClock) {

@@ -20,7 +20,10 @@ constexpr Vector2 WINDOW_SIZE{960, 1560};
 constexpr float TAB_BAR_HEIGHT = 112;
 /// What a page of another feature has to lay itself out in.
 constexpr Vector2 PAGE_BODY_SIZE{860, 1220};
-constexpr Vector2 CARD_SIZE{412, 440};
+/// One to a row, so that the icons and amounts of what a bundle holds are drawn large enough to be read at a glance on
+/// a small phone, an amount written in full ("50000") among them.
+constexpr Vector2 CARD_SIZE{852, 300};
+constexpr float CONTENT_SCALE = 1.6f;
 /// Buttons of the human products beyond the four of their own kinds, for skins.
 constexpr int SKIN_SLOTS = 2;
 constexpr float SECTION_WIDTH = 852;
@@ -53,25 +56,27 @@ void NoAdsContent(Node list, ShopUI& shop) {
 
 PurchaseButton& ProductCard(Node grid, int index) {
     const Node card = ChunkyButton(grid, "purchaseButton" + std::to_string(index), WHITE).Sized(CARD_SIZE);
-    const Node well = Panel(card, "well", Lighter(BLUE, 0.8f)).Across(Align::TOP, -20, 210, 20);
-    Icon(well, "sparkle", "sparkle").At(Align::TOP_RIGHT, {-18, -14}, {56, 56});
-    const Node image = Icon(well, "productImage", "").Sized({196, 196});
+    const Node well = Panel(card, "well", Lighter(BLUE, 0.8f)).At(Align::LEFT, {20, LIP / 2}, {250, 250});
+    Icon(well, "sparkle", "sparkle").At(Align::TOP_RIGHT, {-14, -12}, {52, 52});
+    const Node image = Icon(well, "productImage", "").Sized({210, 210});
     PurchaseButton& view = DressPurchaseButton(card, image);
-    // Between the well and the pill.
-    view.productContentViews = ContentRow(card, {0, -66});
-    BuyPill(card, {280, 70}).Get<Image>().color = GREEN;
+    // Beside the well: what the bundle holds, over the pill.
+    const Node side = card.Child("side").Fill({290, LIP, 20, 0});
+    view.productContentViews = ContentRow(side, {0, 40}, CONTENT_SCALE);
+    BuyPill(side, {300, 70}).Get<Image>().color = GREEN;
     return view;
 }
 
 void HumanProducts(Node list, ShopUI& shop) {
-    const Node root = list.Child("humanProductUI").Sized({SECTION_WIDTH, 3 * CARD_SIZE.y + 2 * 20});
+    const Node root =
+        list.Child("humanProductUI").Sized({SECTION_WIDTH, (4 + SKIN_SLOTS) * (CARD_SIZE.y + CARD_GAP.y) - CARD_GAP.y});
     auto& content = root.Add<ShopContent_HumanProduct>();
     content.purchaseButtonsRoot = &root.Object();
     shop.humanProductUI = &content;
     for (int index = 0; index < 4 + SKIN_SLOTS; ++index) content.purchaseButtons.push_back(&ProductCard(root, index));
-    root.Grid(2, CARD_GAP);
+    root.Grid(1, CARD_GAP);
     content.purchaseButtonRows = &root.Add<ShownRows>();
-    content.purchaseButtonRows->columns = 2;
+    content.purchaseButtonRows->columns = 1;
     content.purchaseButtonRows->gap = CARD_GAP;
 }
 

@@ -128,9 +128,19 @@ void Outskirts(Landscape& land) {
         land.Put(Container(side < 0 ? TEAL : ORANGE), {side * 6, -4.5f}, 90);
         land.Put(Floodlight(), {side * 5.6f, 0.2f}, side * -35);
         land.Put(Drums(side < 0 ? BLUE : COIN), {side * 5.8f, 2.6f});
-        land.Put(TrafficCones(3), {side * 2.6f, 5});
+        land.Put(TrafficCones(3), {side * 2.6f, 4.9f});
         land.Put(Container(side < 0 ? BLUE : RED), {side * 3.6f, 6.6f});
         land.Put(Truck(TEAL, Props::Crate().InRow(2, RIGHT * 0.7f)), {side * 3.8f, 12}, side * 70);
+    }
+}
+
+/// The strip between the machines and the tray, which a tall phone shows: the site's stores, set down beside the road.
+/// A square screen sees them only behind the tray.
+void ByTheRoad(Landscape& land) {
+    for (const float side : {-1.f, 1.f}) {
+        land.Put(Props::Crate() + Props::Crate().At(0.56f, 0, 0.05f) + Props::Crate().At(0.28f, 0.5f, 0.02f),
+                 {side * 1.95f, 6.1f}, side * 8);
+        land.Put(Drums(side < 0 ? RED : TEAL), {side * 3.2f, 5.4f});
     }
 }
 
@@ -172,7 +182,7 @@ Shape HazardStripe(float length, float width) {
 }
 
 void BuildLaunchSite(const Area& area) {
-    Dress(area.Root().Child("landscape"), {Apron, Roads, BehindThePad, Outskirts});
+    Dress(area.Root().Child("landscape"), {Apron, Roads, BehindThePad, Outskirts, ByTheRoad});
     Dress(area.UntilLevel(1), {FreightUntilLevel1});
     Dress(area.UntilLevel(2), {FreightUntilLevel2});
     Dress(area.UntilLevel(3), {FreightUntilLevel3});
