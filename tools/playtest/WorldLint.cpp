@@ -122,13 +122,15 @@ void AirWatch::Step(float seconds) {
 
 void AirWatch::Look() {
     std::unordered_map<const SceneObject*, float> still;
+    const Run* run = LoadedRun();
     const auto watch = [&](const SceneObject& thing, bool isHuman) {
+        // Out of sight, nothing hangs for the player: as those who sit on at machines that a departure has stopped.
+        if (!run->gameStat.IsVisible(thing.transform.Position())) return;
         if (IsHeldUp(thing, FootOf(thing, isHuman))) return;
         const auto before = hanging.find(&thing);
         still[&thing] = (before == hanging.end() ? 0 : before->second) + sinceLook;
     };
 
-    const Run* run = LoadedRun();
     if (run) {
         for (const WorkerComponent* human : Humans()) {
             const SceneObject& body = human->owner->sceneObject;
