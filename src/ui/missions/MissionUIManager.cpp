@@ -23,6 +23,7 @@ namespace {
 /// The level of the humans that the orange mission asks for.
 constexpr int ORANGE_LEVEL_INDEX = 4;
 constexpr float GAUGE_PERIOD = 1;
+constexpr double SECONDS_PER_MINUTE = 60;
 
 /// A count that an older record holds beyond its target, as one of a target that has since been lowered, shows as
 /// the target.
@@ -145,14 +146,34 @@ void MissionUIManager::SetupMissionRow(const MissionSaveData& mission) {
 // Money is written short, as everywhere else; the other rewards are a few.
 void MissionUIManager::RenewRewardText(const MissionContent& row) const {
     const DailyMissionData& data = *row.currentMissionData;
-    const int amount = RewardAmount(data, *gameStat);
+    const MissionSaveData* mission = GetMissionSaveData(row.dailyMissionType);
+    if (!mission) return;
+    const int amount = RewardAmount(data, *mission, *gameStat);
     row.rewardText->SetText(
         "x" + (data.dailyMissisonRewardType == RewardType::Money ? ShortAmount(amount) : std::to_string(amount)));
 }
 
-int MissionUIManager::RewardAmount(const DailyMissionData& data, const GameStat& gameStat) {
-    if (data.incomeSeconds <= 0) return data.getNumbers;
-    return std::max(data.getNumbers, RoundFigure(static_cast<double>(gameStat.moneyPerSecond) * data.incomeSeconds));
+// The income shown is no measure here: it reads nothing for the first seconds of a start and follows the area in
+// view. The humans' worth is the same in every area and every second, and the rate of it is the one that the
+// offline earnings pay, without their cap, which is for time away.
+int MissionUIManager::RewardAmount(const DailyMissionData& data, const MissionSaveData& mission,
+                                   const GameStat& gameStat) {
+    if (data.incomeSeconds <= 0 || data.dailyMissisonRewardType != RewardType::Money) return data.getNumbers;
+    if (mission.rewardNumbers > 0) return mission.rewardNumbers;
+    const double worth = gameStat.GetAllHumanLevelCount ? gameStat.GetAllHumanLevelCount() : 0;
+    const double perSecond = worth * gameStat.offlineEarningInfo.price / SECONDS_PER_MINUTE;
+    return std::max(data.getNumbers, RoundFigure(perSecond * data.incomeSeconds));
+}
+
+bool MissionUIManager::FixRewards() {
+    bool fixed = false;
+    for (MissionSaveData& mission : Saved().missionSaveDatas) {
+        const DailyMissionData* data = GetDailyMissionData(mission.dailyMissionType);
+        if (!data || data->incomeSeconds <= 0 || mission.rewardNumbers > 0) continue;
+        mission.rewardNumbers = RewardAmount(*data, mission, *gameStat);
+        fixed = true;
+    }
+    return fixed;
 }
 
 void MissionUIManager::SetupMissionEvent(DailyMissionType type) {
@@ -233,6 +254,7 @@ void MissionUIManager::OnClickGetButton(MissionContent& row) {
     // A second click of the same frame, or one on a row that is not clear, finds nothing to pay.
     if (!mission || mission->isGetReward || !row.isClear) return;
     mission->isGetReward = true;
+    FixRewards();
     View().getButtonAnimator->Play(IsAllCompleteRewardWaiting() ? "Activate" : "Idle");
     targetValue = Share(CountClearMission(), MissionCount());
     isMoving = true;
@@ -243,14 +265,15 @@ void MissionUIManager::OnClickGetButton(MissionContent& row) {
     row.buttonAnimator->Play("Idle");
 
     const DailyMissionData& data = *row.currentMissionData;
-    PayDailyReward(data.dailyMissisonRewardType, RewardAmount(data, *gameStat), data.level, *gameEvent, *gameStat,
-                   *mainGameCanvasItems);
+    PayDailyReward(data.dailyMissisonRewardType, RewardAmount(data, *mission, *gameStat), data.level, *gameEvent,
+                   *gameStat, *mainGameCanvasItems);
     if (data.dailyMissisonRewardType == RewardType::LoopDiamond) {
         SpawnGetDiamondEffect(data.getNumbers, row.rewardIcon->GetTransform());
     }
 }
 
 void MissionUIManager::OnClickMissionButton() {
+    if (FixRewards()) SaveRecord();
     OpeningMission = true;
     View().Object().SetActive(true);
     HudButton().exclamationIconParent->SetActive(false);

@@ -101,7 +101,10 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
     for (const DailyMissionData& mission : missions) {
         const int level = mission.level - 1;
         switch (mission.dailyMissisonRewardType) {
-            case RewardType::Money: money += MissionUIManager::RewardAmount(mission, Stat()); break;
+            case RewardType::Money:
+                money += MissionUIManager::RewardAmount(
+                    mission, *MissionUIManager::GetMissionSaveData(mission.dailyMissionType), Stat());
+                break;
             case RewardType::Screw: screws += mission.getNumbers; break;
             case RewardType::LoopDiamond: diamonds += mission.getNumbers; break;
             case RewardType::Human: humans.try_emplace(level, HumansOfLevel(level)).first->second += mission.getNumbers;
@@ -139,30 +142,67 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
     EXPECT_FALSE(Usable(Row(GetHuman) + "/getButton"));
 }
 
-TEST_F(MissionsTest, ARewardOfMoneyFollowsTheIncomeAndPaysWhatItSays) {
-    save.missionSaveDatas = {{GetHuman, 30}};
-    StartFromSave();
-    const DailyMissionData& data = *MissionUIManager::GetDailyMissionData(GetHuman);
-    ASSERT_EQ(data.dailyMissisonRewardType, RewardType::Money);
-    ASSERT_GT(data.incomeSeconds, 0);
-    const std::string reward = Row(GetHuman) + "/rewardText";
-    OpenMissions();
-    EXPECT_EQ(TextOf(reward), "x" + ShortAmount(data.getNumbers)) << "without income, the least";
-    Tap("missionCloseButton");
-
-    // Ten times the least in each second, for as long as the HUD's mean takes.
-    const int perSecond = 10 * data.getNumbers;
-    for (int second = 0; second < 12; ++second) {
-        Bus().onGetMoney(perSecond, {});
-        Wait(1.01);
+// One figure for the day, whatever the second, the area or the income shown when the window is opened: what it says is
+// what the claim pays, with the window left open while the income climbs, after a restart and in another area.
+TEST_F(MissionsTest, ARewardOfMoneyIsOneFigureForItsDayThatFollowsTheFieldAndPaysWhatItSays) {
+    const DailyMissionData humans = Mission(GetHuman), taps = Mission(DailyMissionType::Tap);
+    for (const DailyMissionData& data : {humans, taps}) {
+        ASSERT_EQ(data.dailyMissisonRewardType, RewardType::Money);
+        ASSERT_GT(data.incomeSeconds, 0);
     }
-    ASSERT_FLOAT_EQ(Stat().moneyPerSecond, static_cast<float>(perSecond));
+    save.missionSaveDatas = {{GetHuman, humans.targetNumbers}, {DailyMissionType::Tap, taps.targetNumbers}};
+    save.areaLevels.Add("Rocket", 0);
+    constexpr int HIGH_LEVEL = 9;
+    save.existHumanInfos.assign(40, {HIGH_LEVEL});
+    const auto shown = [](DailyMissionType type) { return TextOf(Row(type) + "/rewardText"); };
+    const auto claim = [this](DailyMissionType type) {
+        const int before = Stat().money;
+        Tap(Row(type) + "/getButton");
+        return Stat().money - before;
+    };
+    const auto earnForAWhile = [this](int perSecond) {
+        for (int second = 0; second < 12; ++second) {
+            Bus().onGetMoney(perSecond, {});
+            Wait(1.01);
+        }
+    };
+
+    // A second after the start, before the income shown has counted anything, and for as long as the window stays
+    // open while it climbs.
+    StartFromSave();
     OpenMissions();
-    const int before = Stat().money;
-    Tap(Row(GetHuman) + "/getButton");
-    const int paid = Stat().money - before;
-    EXPECT_EQ(TextOf(reward), "x" + ShortAmount(paid));
-    EXPECT_NEAR(paid, static_cast<double>(perSecond) * data.incomeSeconds, 0.05 * perSecond * data.incomeSeconds);
+    const std::string forHumans = shown(GetHuman), forTaps = shown(DailyMissionType::Tap);
+    EXPECT_NE(forHumans, "x" + ShortAmount(humans.getNumbers)) << "a field of high humans is paid more than the least";
+    earnForAWhile(100 * humans.getNumbers);
+    EXPECT_EQ(shown(GetHuman), forHumans);
+    EXPECT_EQ("x" + ShortAmount(claim(GetHuman)), forHumans);
+
+    // After a restart the day keeps its figure, though the field has grown since, and in another area it pays it.
+    Kill();
+    Play();
+    for (int more = 0; more < 20; ++more) {
+        Bus().onSpawnHuman(Resources().stickManMergeAbleTypes[HIGH_LEVEL]->template_, HumanSpawn::INITIAL,
+                           HumanSpawn::FALLS);
+    }
+    LetHumansLand();
+    Tap("areaMoveButton_Right");
+    Wait(2);
+    ASSERT_EQ(Stat().currentArea->areaName, "Rocket");
+    earnForAWhile(10 * taps.getNumbers);
+    OpenMissions();
+    EXPECT_EQ(shown(DailyMissionType::Tap), forTaps);
+    EXPECT_EQ("x" + ShortAmount(claim(DailyMissionType::Tap)), forTaps);
+
+    // The same day first shown twenty seconds in, in another area and with an income shown, reads the same.
+    Kill();
+    StartFromSave();
+    Tap("areaMoveButton_Right");
+    Wait(2);
+    earnForAWhile(10 * humans.getNumbers);
+    Wait(6);
+    OpenMissions();
+    EXPECT_EQ(shown(GetHuman), forHumans);
+    EXPECT_EQ(shown(DailyMissionType::Tap), forTaps);
 }
 
 TEST_F(MissionsTest, TheButtonWaitsForTheFirstRocketOrTheNextPlanet) {
