@@ -9,6 +9,7 @@
 #include "framework/ecs/EntityManager.h"
 #include "framework/util/Lists.h"
 #include "game/components/HumanComponents.h"
+#include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
@@ -23,7 +24,6 @@ namespace {
 /// The level of the humans that the orange mission asks for.
 constexpr int ORANGE_LEVEL_INDEX = 4;
 constexpr float GAUGE_PERIOD = 1;
-constexpr double SECONDS_PER_MINUTE = 60;
 
 /// A count that an older record holds beyond its target, as one of a target that has since been lowered, shows as
 /// the target.
@@ -148,21 +148,40 @@ void MissionUIManager::RenewRewardText(const MissionContent& row) const {
     const DailyMissionData& data = *row.currentMissionData;
     const MissionSaveData* mission = GetMissionSaveData(row.dailyMissionType);
     if (!mission) return;
-    const int amount = RewardAmount(data, *mission, *gameStat);
+    const int amount = RewardAmount(data, *mission);
     row.rewardText->SetText(
         "x" + (data.dailyMissisonRewardType == RewardType::Money ? ShortAmount(amount) : std::to_string(amount)));
 }
 
 // The income shown is no measure here: it reads nothing for the first seconds of a start and follows the area in
-// view. The humans' worth is the same in every area and every second, and the rate of it is the one that the
-// offline earnings pay, without their cap, which is for time away.
-int MissionUIManager::RewardAmount(const DailyMissionData& data, const MissionSaveData& mission,
-                                   const GameStat& gameStat) {
+// view. What the seated humans make at their own pace, cashed at the chargers, is the same in every second and area.
+int MissionUIManager::RewardAmount(const DailyMissionData& data, const MissionSaveData& mission) const {
     if (data.incomeSeconds <= 0 || data.dailyMissisonRewardType != RewardType::Money) return data.getNumbers;
     if (mission.rewardNumbers > 0) return mission.rewardNumbers;
-    const double worth = gameStat.GetAllHumanLevelCount ? gameStat.GetAllHumanLevelCount() : 0;
-    const double perSecond = worth * gameStat.offlineEarningInfo.price / SECONDS_PER_MINUTE;
-    return std::max(data.getNumbers, RoundFigure(perSecond * data.incomeSeconds));
+    return std::max(data.getNumbers, RoundFigure(SteadyIncome() * data.incomeSeconds));
+}
+
+// Stamina, boosts and taps, and the batteries that ride a belt to a station, are left out.
+double MissionUIManager::SteadyIncome() const {
+    double perSecond = 0;
+    entityManager->Foreach<PowerGeneratorComponentGroup>([&](const PowerGeneratorComponentGroup& group) {
+        const PowerGeneratorComponent& generator = *group.data1;
+        const ChargerComponent* charger = generator.Target<ChargerComponent>();
+        if (!charger || charger->targetBeltConveyor || charger->batterySpots.empty()) return;
+        int seated = 0;
+        double pace = 0;
+        for (const WorkerComponent* worker : generator.workers) {
+            if (!worker) continue;
+            ++seated;
+            pace += Resources().workerBaseMaxSpeed * (worker->baseSpeed + 1);
+        }
+        if (seated < generator.minimumRequireHuman || generator.energyCreateInterval <= 0) return;
+        const double energyPerSecond = generator.energyCreateSpeed * pace / generator.energyCreateInterval;
+        const double batteriesPerSecond =
+            energyPerSecond * Resources().chargeBasePower / charger->batterySpots.front().fillMax;
+        perSecond += batteriesPerSecond * gameStat->batterySold;
+    });
+    return perSecond;
 }
 
 bool MissionUIManager::FixRewards() {
@@ -170,7 +189,7 @@ bool MissionUIManager::FixRewards() {
     for (MissionSaveData& mission : Saved().missionSaveDatas) {
         const DailyMissionData* data = GetDailyMissionData(mission.dailyMissionType);
         if (!data || data->incomeSeconds <= 0 || mission.rewardNumbers > 0) continue;
-        mission.rewardNumbers = RewardAmount(*data, mission, *gameStat);
+        mission.rewardNumbers = RewardAmount(*data, mission);
         fixed = true;
     }
     return fixed;
@@ -265,8 +284,8 @@ void MissionUIManager::OnClickGetButton(MissionContent& row) {
     row.buttonAnimator->Play("Idle");
 
     const DailyMissionData& data = *row.currentMissionData;
-    PayDailyReward(data.dailyMissisonRewardType, RewardAmount(data, *mission, *gameStat), data.level, *gameEvent,
-                   *gameStat, *mainGameCanvasItems);
+    PayDailyReward(data.dailyMissisonRewardType, RewardAmount(data, *mission), data.level, *gameEvent, *gameStat,
+                   *mainGameCanvasItems);
     if (data.dailyMissisonRewardType == RewardType::LoopDiamond) {
         SpawnGetDiamondEffect(data.getNumbers, row.rewardIcon->GetTransform());
     }

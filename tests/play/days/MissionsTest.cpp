@@ -102,8 +102,7 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
         const int level = mission.level - 1;
         switch (mission.dailyMissisonRewardType) {
             case RewardType::Money:
-                money += MissionUIManager::RewardAmount(
-                    mission, *MissionUIManager::GetMissionSaveData(mission.dailyMissionType), Stat());
+                money += MissionUIManager::GetMissionSaveData(mission.dailyMissionType)->rewardNumbers;
                 break;
             case RewardType::Screw: screws += mission.getNumbers; break;
             case RewardType::LoopDiamond: diamonds += mission.getNumbers; break;
@@ -144,7 +143,7 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
 
 // One figure for the day, whatever the second, the area or the income shown when the window is opened: what it says is
 // what the claim pays, with the window left open while the income climbs, after a restart and in another area.
-TEST_F(MissionsTest, ARewardOfMoneyIsOneFigureForItsDayThatFollowsTheFieldAndPaysWhatItSays) {
+TEST_F(MissionsTest, ARewardOfMoneyIsOneFigureForItsDayThatFollowsTheWorkshopAndPaysWhatItSays) {
     const DailyMissionData humans = Mission(GetHuman), taps = Mission(DailyMissionType::Tap);
     for (const DailyMissionData& data : {humans, taps}) {
         ASSERT_EQ(data.dailyMissisonRewardType, RewardType::Money);
@@ -153,12 +152,20 @@ TEST_F(MissionsTest, ARewardOfMoneyIsOneFigureForItsDayThatFollowsTheFieldAndPay
     save.missionSaveDatas = {{GetHuman, humans.targetNumbers}, {DailyMissionType::Tap, taps.targetNumbers}};
     save.areaLevels.Add("Rocket", 0);
     constexpr int HIGH_LEVEL = 9;
-    save.existHumanInfos.assign(40, {HIGH_LEVEL});
+    save.existHumanInfos.assign(2, {HIGH_LEVEL, FIRST_GENERATOR});
+    basicSave.money = 10'000'000;
     const auto shown = [](DailyMissionType type) { return TextOf(Row(type) + "/rewardText"); };
+    // What the claim pays: the money that comes from no place in the world, as a battery's does, in the frame of the
+    // tap.
     const auto claim = [this](DailyMissionType type) {
+        int granted = 0;
+        const Connection grants = Bus().onGetMoney.Connect([&](int amount, Vector3 at) {
+            if (at == Vector3{}) granted = std::max(granted, amount);
+        });
         const int before = Stat().money;
         Tap(Row(type) + "/getButton");
-        return Stat().money - before;
+        EXPECT_GE(Stat().money - before, granted);
+        return granted;
     };
     const auto earnForAWhile = [this](int perSecond) {
         for (int second = 0; second < 12; ++second) {
@@ -172,19 +179,17 @@ TEST_F(MissionsTest, ARewardOfMoneyIsOneFigureForItsDayThatFollowsTheFieldAndPay
     StartFromSave();
     OpenMissions();
     const std::string forHumans = shown(GetHuman), forTaps = shown(DailyMissionType::Tap);
-    EXPECT_NE(forHumans, "x" + ShortAmount(humans.getNumbers)) << "a field of high humans is paid more than the least";
+    EXPECT_NE(forHumans, "x" + ShortAmount(humans.getNumbers))
+        << "a workshop of high humans is paid more than the least";
     earnForAWhile(100 * humans.getNumbers);
     EXPECT_EQ(shown(GetHuman), forHumans);
     EXPECT_EQ("x" + ShortAmount(claim(GetHuman)), forHumans);
 
-    // After a restart the day keeps its figure, though the field has grown since, and in another area it pays it.
+    // After a restart the day keeps its figure, though the workshop earns more since, and in another area it pays it.
     Kill();
     Play();
-    for (int more = 0; more < 20; ++more) {
-        Bus().onSpawnHuman(Resources().stickManMergeAbleTypes[HIGH_LEVEL]->template_, HumanSpawn::INITIAL,
-                           HumanSpawn::FALLS);
-    }
-    LetHumansLand();
+    for (int upgrade = 0; upgrade < 3; ++upgrade) Tap("batteryIncomeButton");
+    ASSERT_GT(Saved().upgradeStatuses2.GetElement("BatteryIncome")->value, 3);
     Tap("areaMoveButton_Right");
     Wait(2);
     ASSERT_EQ(Stat().currentArea->areaName, "Rocket");
