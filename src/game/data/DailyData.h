@@ -35,8 +35,8 @@ struct DailyMissionData {
     /// Of a human reward, counted from 1.
     int level = 0;
     int getNumbers = 0;
-    /// Of a money reward, which then pays at least what the workshop earns in so many seconds, at the income that the
-    /// HUD shows; 0 for an amount that stays getNumbers.
+    /// Of a money reward, which then pays at least what the seated humans make in so many seconds at their own pace;
+    /// 0 for an amount that stays getNumbers.
     int incomeSeconds = 0;
     SpriteRef rewardIcon;
 };

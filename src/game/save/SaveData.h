@@ -43,6 +43,9 @@ struct MissionSaveData {
     DailyMissionType dailyMissionType = DailyMissionType::GetHuman;
     int currentNumbers = 0;
     bool isGetReward = false;
+    /// The money that a reward of money pays on this day, fixed when the mission is first shown; 0 until then, and in
+    /// a record written before the figure was kept.
+    int rewardNumbers = 0;
 };
 
 /// A boost from a bundle. It runs by the clock, also while the game is closed.

@@ -93,6 +93,7 @@ void Fields(Is<MissionSaveData> auto& record, auto&& visit) {
     FIELD(dailyMissionType);
     FIELD(currentNumbers);
     FIELD(isGetReward);
+    FIELD(rewardNumbers);
 }
 
 void Fields(Is<HyperBoostInfo> auto& record, auto&& visit) {

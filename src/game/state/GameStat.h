@@ -50,8 +50,6 @@ struct GameStat {
 
     /// What one cashed battery pays.
     int batterySold = 0;
-    /// The mean income of the last ten seconds, as the HUD shows it.
-    float moneyPerSecond = 0;
     UpgradeStatus upgradeStatus_AddHuman;
     UpgradeStatus upgradeStatus_BatteryIncome;
     SeriarizableDictionary<const GeneratorType*, UpgradeStatus> machineUpgradeStatuses;

@@ -33,7 +33,6 @@ void MoneyPerSecCountManager::OnUpdate(float deltaTime) {
 }
 
 void MoneyPerSecCountManager::Show(float moneyPerSecond) {
-    gameStat->moneyPerSecond = moneyPerSecond;
     mainGameCanvasItems->moneyPerSecText->SetText(UISystem::DOLLAR_STRING + ShortAmount(moneyPerSecond) +
                                                   MONEY_PERSEC_TEXT);
 }

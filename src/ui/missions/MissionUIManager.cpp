@@ -9,6 +9,7 @@
 #include "framework/ecs/EntityManager.h"
 #include "framework/util/Lists.h"
 #include "game/components/HumanComponents.h"
+#include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/state/GameEvent.h"
 #include "game/state/GameStat.h"
@@ -145,14 +146,53 @@ void MissionUIManager::SetupMissionRow(const MissionSaveData& mission) {
 // Money is written short, as everywhere else; the other rewards are a few.
 void MissionUIManager::RenewRewardText(const MissionContent& row) const {
     const DailyMissionData& data = *row.currentMissionData;
-    const int amount = RewardAmount(data, *gameStat);
+    const MissionSaveData* mission = GetMissionSaveData(row.dailyMissionType);
+    if (!mission) return;
+    const int amount = RewardAmount(data, *mission);
     row.rewardText->SetText(
         "x" + (data.dailyMissisonRewardType == RewardType::Money ? ShortAmount(amount) : std::to_string(amount)));
 }
 
-int MissionUIManager::RewardAmount(const DailyMissionData& data, const GameStat& gameStat) {
-    if (data.incomeSeconds <= 0) return data.getNumbers;
-    return std::max(data.getNumbers, RoundFigure(static_cast<double>(gameStat.moneyPerSecond) * data.incomeSeconds));
+// The income shown is no measure here: it reads nothing for the first seconds of a start and follows the area in
+// view. What the seated humans make at their own pace, cashed at the chargers, is the same in every second and area.
+int MissionUIManager::RewardAmount(const DailyMissionData& data, const MissionSaveData& mission) const {
+    if (data.incomeSeconds <= 0 || data.dailyMissisonRewardType != RewardType::Money) return data.getNumbers;
+    if (mission.rewardNumbers > 0) return mission.rewardNumbers;
+    return std::max(data.getNumbers, RoundFigure(SteadyIncome() * data.incomeSeconds));
+}
+
+// Stamina, boosts and taps, and the batteries that ride a belt to a station, are left out.
+double MissionUIManager::SteadyIncome() const {
+    double perSecond = 0;
+    entityManager->Foreach<PowerGeneratorComponentGroup>([&](const PowerGeneratorComponentGroup& group) {
+        const PowerGeneratorComponent& generator = *group.data1;
+        const ChargerComponent* charger = generator.Target<ChargerComponent>();
+        if (!charger || charger->targetBeltConveyor || charger->batterySpots.empty()) return;
+        int seated = 0;
+        double pace = 0;
+        for (const WorkerComponent* worker : generator.workers) {
+            if (!worker) continue;
+            ++seated;
+            pace += Resources().workerBaseMaxSpeed * (worker->baseSpeed + 1);
+        }
+        if (seated < generator.minimumRequireHuman || generator.energyCreateInterval <= 0) return;
+        const double energyPerSecond = generator.energyCreateSpeed * pace / generator.energyCreateInterval;
+        const double batteriesPerSecond =
+            energyPerSecond * Resources().chargeBasePower / charger->batterySpots.front().fillMax;
+        perSecond += batteriesPerSecond * gameStat->batterySold;
+    });
+    return perSecond;
+}
+
+bool MissionUIManager::FixRewards() {
+    bool fixed = false;
+    for (MissionSaveData& mission : Saved().missionSaveDatas) {
+        const DailyMissionData* data = GetDailyMissionData(mission.dailyMissionType);
+        if (!data || data->incomeSeconds <= 0 || mission.rewardNumbers > 0) continue;
+        mission.rewardNumbers = RewardAmount(*data, mission);
+        fixed = true;
+    }
+    return fixed;
 }
 
 void MissionUIManager::SetupMissionEvent(DailyMissionType type) {
@@ -233,6 +273,7 @@ void MissionUIManager::OnClickGetButton(MissionContent& row) {
     // A second click of the same frame, or one on a row that is not clear, finds nothing to pay.
     if (!mission || mission->isGetReward || !row.isClear) return;
     mission->isGetReward = true;
+    FixRewards();
     View().getButtonAnimator->Play(IsAllCompleteRewardWaiting() ? "Activate" : "Idle");
     targetValue = Share(CountClearMission(), MissionCount());
     isMoving = true;
@@ -243,7 +284,7 @@ void MissionUIManager::OnClickGetButton(MissionContent& row) {
     row.buttonAnimator->Play("Idle");
 
     const DailyMissionData& data = *row.currentMissionData;
-    PayDailyReward(data.dailyMissisonRewardType, RewardAmount(data, *gameStat), data.level, *gameEvent, *gameStat,
+    PayDailyReward(data.dailyMissisonRewardType, RewardAmount(data, *mission), data.level, *gameEvent, *gameStat,
                    *mainGameCanvasItems);
     if (data.dailyMissisonRewardType == RewardType::LoopDiamond) {
         SpawnGetDiamondEffect(data.getNumbers, row.rewardIcon->GetTransform());
@@ -251,6 +292,7 @@ void MissionUIManager::OnClickGetButton(MissionContent& row) {
 }
 
 void MissionUIManager::OnClickMissionButton() {
+    if (FixRewards()) SaveRecord();
     OpeningMission = true;
     View().Object().SetActive(true);
     HudButton().exclamationIconParent->SetActive(false);

@@ -27,8 +27,6 @@ public:
     static MissionContent* GetMissionContent(const std::vector<MissionContent*>& rows, DailyMissionType type);
     /// The missions of the day whose reward has been taken.
     static int CountClearMission();
-    /// What a mission pays now: a reward of money grows with the income, in round figures.
-    static int RewardAmount(const DailyMissionData& data, const GameStat& gameStat);
 
 private:
     MissionUI& View() const;
@@ -37,6 +35,13 @@ private:
 
     void SetupMissionRow(const MissionSaveData& mission);
     void RenewRewardText(const MissionContent& row) const;
+    /// What the mission pays: a reward of money follows the income of the workshop, in round figures, and keeps the
+    /// figure of the day once it has been shown.
+    int RewardAmount(const DailyMissionData& data, const MissionSaveData& mission) const;
+    /// The money a second that the seated humans make, cashed at the chargers.
+    double SteadyIncome() const;
+    /// Fixes the figure of each reward of money of the day that has none yet; answers whether one was fixed.
+    bool FixRewards();
     /// Hears what the type counts. Each handler is added once, however many types need it.
     void SetupMissionEvent(DailyMissionType type);
     void CheckCountMission(DailyMissionType type, int number);

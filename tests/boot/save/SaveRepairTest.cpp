@@ -76,8 +76,8 @@ TEST_F(SaveRepairTest, DropsMissionsThatTheGameDoesNotHaveAndAllButTheFirstOfAKi
     save.missionSaveDatas.resize(100'000, {DailyMissionType::Merge, 5, true});
     save.missionSaveDatas.push_back({DailyMissionType::Tap, 2});
     Repair();
-    EXPECT_THAT(save.missionSaveDatas,
-                ElementsAre(FieldsAre(DailyMissionType::Merge, 0, false), FieldsAre(DailyMissionType::Tap, 2, false)));
+    EXPECT_THAT(save.missionSaveDatas, ElementsAre(FieldsAre(DailyMissionType::Merge, 0, false, 0),
+                                                   FieldsAre(DailyMissionType::Tap, 2, false, 0)));
 }
 
 TEST_F(SaveRepairTest, EveryOfferRunsForNoLessThanNothingAndTakesOffNoMoreThanThePrice) {

@@ -39,7 +39,7 @@ constexpr const char* FULL_RECORD = R"({
     "wearingSkins": {"elementList": [{"key": 1, "value": "Cap"}]},
     "todaysData": "2024/3/7",
     "canPlayDailySpin": false,
-    "missionSaveDatas": [{"dailyMissionType": 8, "currentNumbers": 4, "isGetReward": true}],
+    "missionSaveDatas": [{"dailyMissionType": 8, "currentNumbers": 4, "isGetReward": true, "rewardNumbers": 420000}],
     "removeAds": true,
     "hyperBoostInfo": {"isHyperBoost": true, "hyperBoostTimeAmount": 1.5, "hyperBoostStartTime": 1741338000001},
     "priceOffStatus": {"elementList": [
@@ -67,11 +67,13 @@ TEST(SaveDataFormatter, WritesBackEveryMemberThatItRead) {
 
 TEST(SaveDataFormatter, KeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
     const SaveData record = SaveDataFormatter::Deserialize(R"({"newer": [1, {}], "areaLevels": null,
-        "settingInfo": {"isActiveAudio": false}, "existHumanInfos": [{"workingTargetMachineName": null}]})");
+        "settingInfo": {"isActiveAudio": false}, "existHumanInfos": [{"workingTargetMachineName": null}],
+        "missionSaveDatas": [{"dailyMissionType": 9, "currentNumbers": 2}]})");
 
     SaveData expected;
     expected.settingInfo.isActiveAudio = false;
     expected.existHumanInfos.emplace_back();
+    expected.missionSaveDatas = {{.dailyMissionType = DailyMissionType::Tap, .currentNumbers = 2}};
     EXPECT_EQ(SaveDataFormatter::Serialize(record), SaveDataFormatter::Serialize(expected));
 }
 

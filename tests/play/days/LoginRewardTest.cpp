@@ -71,7 +71,7 @@ TEST_F(LoginRewardTest, EightDaysMoveTheStreakOnAndRenewTheMissionsAndTheSpinAnd
         ASSERT_EQ(Saved().serialLoginDays, streakDay);
         EXPECT_TRUE(Saved().canPlayDailySpin);
         EXPECT_FALSE(Saved().isGetCompleteMissionReward);
-        EXPECT_THAT(Saved().missionSaveDatas, testing::Each(testing::FieldsAre(testing::_, 0, false)));
+        EXPECT_THAT(Saved().missionSaveDatas, testing::Each(testing::FieldsAre(testing::_, 0, false, 0)));
         EXPECT_TRUE(Stat().IsGetableDailyReward());
         ASSERT_FALSE(Saved().missionSaveDatas.empty());
         if (day == 4) {

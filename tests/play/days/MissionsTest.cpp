@@ -101,7 +101,9 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
     for (const DailyMissionData& mission : missions) {
         const int level = mission.level - 1;
         switch (mission.dailyMissisonRewardType) {
-            case RewardType::Money: money += MissionUIManager::RewardAmount(mission, Stat()); break;
+            case RewardType::Money:
+                money += MissionUIManager::GetMissionSaveData(mission.dailyMissionType)->rewardNumbers;
+                break;
             case RewardType::Screw: screws += mission.getNumbers; break;
             case RewardType::LoopDiamond: diamonds += mission.getNumbers; break;
             case RewardType::Human: humans.try_emplace(level, HumansOfLevel(level)).first->second += mission.getNumbers;
@@ -139,30 +141,73 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceByItsKindAndTheDiamondsForAllOfThemFoll
     EXPECT_FALSE(Usable(Row(GetHuman) + "/getButton"));
 }
 
-TEST_F(MissionsTest, ARewardOfMoneyFollowsTheIncomeAndPaysWhatItSays) {
-    save.missionSaveDatas = {{GetHuman, 30}};
-    StartFromSave();
-    const DailyMissionData& data = *MissionUIManager::GetDailyMissionData(GetHuman);
-    ASSERT_EQ(data.dailyMissisonRewardType, RewardType::Money);
-    ASSERT_GT(data.incomeSeconds, 0);
-    const std::string reward = Row(GetHuman) + "/rewardText";
-    OpenMissions();
-    EXPECT_EQ(TextOf(reward), "x" + ShortAmount(data.getNumbers)) << "without income, the least";
-    Tap("missionCloseButton");
-
-    // Ten times the least in each second, for as long as the HUD's mean takes.
-    const int perSecond = 10 * data.getNumbers;
-    for (int second = 0; second < 12; ++second) {
-        Bus().onGetMoney(perSecond, {});
-        Wait(1.01);
+// One figure for the day, whatever the second, the area or the income shown when the window is opened: what it says is
+// what the claim pays, with the window left open while the income climbs, after a restart and in another area.
+TEST_F(MissionsTest, ARewardOfMoneyIsOneFigureForItsDayThatFollowsTheWorkshopAndPaysWhatItSays) {
+    const DailyMissionData humans = Mission(GetHuman), taps = Mission(DailyMissionType::Tap);
+    for (const DailyMissionData& data : {humans, taps}) {
+        ASSERT_EQ(data.dailyMissisonRewardType, RewardType::Money);
+        ASSERT_GT(data.incomeSeconds, 0);
     }
-    ASSERT_FLOAT_EQ(Stat().moneyPerSecond, static_cast<float>(perSecond));
+    save.missionSaveDatas = {{GetHuman, humans.targetNumbers}, {DailyMissionType::Tap, taps.targetNumbers}};
+    save.areaLevels.Add("Rocket", 0);
+    constexpr int HIGH_LEVEL = 9;
+    save.existHumanInfos.assign(2, {HIGH_LEVEL, FIRST_GENERATOR});
+    basicSave.money = 10'000'000;
+    const auto shown = [](DailyMissionType type) { return TextOf(Row(type) + "/rewardText"); };
+    // What the claim pays: the money that comes from no place in the world, as a battery's does, in the frame of the
+    // tap.
+    const auto claim = [this](DailyMissionType type) {
+        int granted = 0;
+        const Connection grants = Bus().onGetMoney.Connect([&](int amount, Vector3 at) {
+            if (at == Vector3{}) granted = std::max(granted, amount);
+        });
+        const int before = Stat().money;
+        Tap(Row(type) + "/getButton");
+        EXPECT_GE(Stat().money - before, granted);
+        return granted;
+    };
+    const auto earnForAWhile = [this](int perSecond) {
+        for (int second = 0; second < 12; ++second) {
+            Bus().onGetMoney(perSecond, {});
+            Wait(1.01);
+        }
+    };
+
+    // A second after the start, before the income shown has counted anything, and for as long as the window stays
+    // open while it climbs.
+    StartFromSave();
     OpenMissions();
-    const int before = Stat().money;
-    Tap(Row(GetHuman) + "/getButton");
-    const int paid = Stat().money - before;
-    EXPECT_EQ(TextOf(reward), "x" + ShortAmount(paid));
-    EXPECT_NEAR(paid, static_cast<double>(perSecond) * data.incomeSeconds, 0.05 * perSecond * data.incomeSeconds);
+    const std::string forHumans = shown(GetHuman), forTaps = shown(DailyMissionType::Tap);
+    EXPECT_NE(forHumans, "x" + ShortAmount(humans.getNumbers))
+        << "a workshop of high humans is paid more than the least";
+    earnForAWhile(100 * humans.getNumbers);
+    EXPECT_EQ(shown(GetHuman), forHumans);
+    EXPECT_EQ("x" + ShortAmount(claim(GetHuman)), forHumans);
+
+    // After a restart the day keeps its figure, though the workshop earns more since, and in another area it pays it.
+    Kill();
+    Play();
+    for (int upgrade = 0; upgrade < 3; ++upgrade) Tap("batteryIncomeButton");
+    ASSERT_GT(Saved().upgradeStatuses2.GetElement("BatteryIncome")->value, 3);
+    Tap("areaMoveButton_Right");
+    Wait(2);
+    ASSERT_EQ(Stat().currentArea->areaName, "Rocket");
+    earnForAWhile(10 * taps.getNumbers);
+    OpenMissions();
+    EXPECT_EQ(shown(DailyMissionType::Tap), forTaps);
+    EXPECT_EQ("x" + ShortAmount(claim(DailyMissionType::Tap)), forTaps);
+
+    // The same day first shown twenty seconds in, in another area and with an income shown, reads the same.
+    Kill();
+    StartFromSave();
+    Tap("areaMoveButton_Right");
+    Wait(2);
+    earnForAWhile(10 * humans.getNumbers);
+    Wait(6);
+    OpenMissions();
+    EXPECT_EQ(shown(GetHuman), forHumans);
+    EXPECT_EQ(shown(DailyMissionType::Tap), forTaps);
 }
 
 TEST_F(MissionsTest, TheButtonWaitsForTheFirstRocketOrTheNextPlanet) {
