@@ -634,29 +634,36 @@ TEST_F(LoopTest, EachKindOfPlanetRewardIsPaidOnce) {
 TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
     save.loopData.loopCount = 3;
     save.existHumanInfos = {{0}};
-    StartFromSave();
-    OpenMap();
-    TapOnPlanet(2, &Planet::skinSet);
-    WatchAd();
-    ASSERT_TRUE(Saved().planetRewardSkinConditions[3]);
-    // One who lands meanwhile has the humans saved again, with those who wait for the map to close.
-    Bus().onSpawnHuman(nullptr, false, true);
-    Wait(3);
+    // The write that marks the reward as taken holds them; one who lands meanwhile has them saved again, with those
+    // who wait for the map to close.
+    for (const bool landsMeanwhile : {false, true}) {
+        StartFromSave();
+        OpenMap();
+        TapOnPlanet(2, &Planet::skinSet);
+        WatchAd();
+        ASSERT_TRUE(Saved().planetRewardSkinConditions[3]);
+        if (landsMeanwhile) {
+            Bus().onSpawnHuman(nullptr, false, true);
+            Wait(3);
+        }
 
-    Kill();
-    Play();
-    Wait(5);
-    const auto& won = dynamic_cast<const LoopRewardInfo_Human&>(*Resources().loopRewardData.SecondRewardOf(2));
-    const int worth = 2 + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
-    EXPECT_EQ(Worth(), worth);
-    OpenMap();
-    TapOnPlanet(2, &Planet::skinSet);
-    Tap("returnButton");
-    Wait(5);
-    EXPECT_EQ(Worth(), worth) << "taken once";
-    Restart();
-    Wait(5);
-    EXPECT_EQ(Worth(), worth) << "saved once";
+        Kill();
+        Play();
+        Wait(5);
+        const auto& won = dynamic_cast<const LoopRewardInfo_Human&>(*Resources().loopRewardData.SecondRewardOf(2));
+        const int worth =
+            (landsMeanwhile ? 2 : 1) + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
+        EXPECT_EQ(Worth(), worth) << landsMeanwhile;
+        OpenMap();
+        TapOnPlanet(2, &Planet::skinSet);
+        Tap("returnButton");
+        Wait(5);
+        EXPECT_EQ(Worth(), worth) << "taken once";
+        Restart();
+        Wait(5);
+        EXPECT_EQ(Worth(), worth) << "saved once";
+        Quit();
+    }
 }
 
 TEST_F(LoopTest, TheMapButtonComesWithTheSecondPlanetAndMarksDiamondsNotYetTaken) {
