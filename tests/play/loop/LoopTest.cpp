@@ -14,6 +14,7 @@
 #include "game/data/DailyData.h"
 #include "game/data/LoopRewardInfos.h"
 #include "game/data/SkinUnlockRequireInfos.h"
+#include "game/save/LargeMachineSaveData.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
 #include "services/AdMediationManager.h"
@@ -254,6 +255,10 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
     save.planetRewardSkinConditions.Add(2, true);
     for (const auto& [price, level] : newGame.upgradeStatuses2.elementList) save.upgradeStatuses2.Add(price, 3);
     save.machineUnlockStatuses.Add("Rocket_HandleCrank", false);
+    auto rocketSite = std::make_shared<SaveData_RocketStation>();
+    rocketSite->unlockLevel = rocketSite->currentChargeAmount = 1;
+    rocketSite->fireCounter.Add("Rocket", 4);
+    save.largeMachineSaveData.Add("Rocket_Station", {rocketSite});
     save.rewardAdsCounter.Add("hardHat", 1);
     save.rewardAdsCounter.Add("Init_HamsterCauge", 0);
     save.areaLevels["Init"] = 2;
