@@ -186,6 +186,9 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.screw = firstPrice + 5;
     save.currencyUnlockInfo.isUnlock_Screw = true;
     save.loopData.loopDiamond2 = 3;
+    // One of the level up to which humans merge is summed with the rest, and comes back as he was.
+    const int limit = save.maxHumanLevelMergeable = ResourcesData::INIT_HUMAN_MAXLEVEL;
+    save.existHumanInfos.push_back({limit});
     StartFromSave();
     ASSERT_EQ(Stat().GetCurrentRequireScrew(), firstPrice);
     const std::string humanPrice = Stat().stageData->upgradeInfo_AddHuman.identifyName;
@@ -208,7 +211,10 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
 
     EXPECT_EQ(Stat().loopCount, 1);
     EXPECT_EQ(Stat().currentPlanetData, Resources().planetDatas[1]);
-    EXPECT_EQ(Worth(), WORTH + 1);
+    EXPECT_EQ(Worth(), WORTH + 1 + (1 << limit));
+    // The fewest humans of that worth: 1 + 1 + 1 + 4 + 8 of those below it make one of each level up to the fourth.
+    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAre(HumanState{limit}, HumanState{3}, HumanState{2},
+                                                             HumanState{1}, HumanState{0}, HumanState{9}));
     EXPECT_EQ(Stat().currentScrew, 5 + 7);
     EXPECT_EQ(Stat().loopDiamond, 3);
     EXPECT_EQ(Saved().upgradeStatuses2[humanPrice], 1);
