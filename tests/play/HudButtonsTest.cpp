@@ -90,6 +90,8 @@ TEST_F(HudButtonsTest, AnAdPaysForTheIncomeUpgradeThatMoneyCannot) {
     EXPECT_TRUE(IsActive("batteryIncomeButton/adsImage"));
     Tap("batteryIncomeButton");
     EXPECT_EQ(Stat().upgradeStatus_BatteryIncome.level, 2);
+    EXPECT_EQ(Items().batteryIncomeButton->moneyText->GetText(),
+              ShortAmount(Stat().upgradeStatus_BatteryIncome.require));
     EXPECT_TRUE(IsActive("effectAnimator"));
     EXPECT_TRUE(WaitUntil([] { return !IsActive("effectAnimator"); }, 2));
 }
@@ -97,6 +99,10 @@ TEST_F(HudButtonsTest, AnAdPaysForTheIncomeUpgradeThatMoneyCannot) {
 TEST_F(HudButtonsTest, TheFreeHumanIsAnotherEachTimeAndBelowTheBest) {
     StartWithAdsReady();
     Stat().currentMaxHumanLevelOnField = 4;
+    // By itself, once its time is up.
+    const MergeAbleCharacterType* first = Stat().currentAdsHumanButtonTargetType;
+    Wait(Resources().adsHumanButtonRenewTime + 0.5);
+    EXPECT_NE(Stat().currentAdsHumanButtonTargetType, first);
     std::set<int> levels;
     for (int draw = 0; draw < 200; ++draw) {
         const MergeAbleCharacterType* before = Stat().currentAdsHumanButtonTargetType;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plants faults in a copy of the game, one at a time, and tells which the quick tests let through.
 
-    tools/faults/plant.py [--list FILE] [--only WORDS] [--config [--every]] [--work DIR] [--keep]
+    tools/faults/plant.py [--list FILE] [--only WORDS] [--leave-out REGEX] [--config [--every]] [--work DIR] [--keep]
 
 Each fault of the list (by default faults.txt beside this script) is a change of a few lines that a player would see.
 The copy is built once; for each fault the copy's file is changed, the tests are rebuilt and the tests that are not
@@ -11,6 +11,9 @@ that the code has outgrown says so instead of passing.
 With --config, each price, speed and reward of assets/config is changed in turn, and the tests that fail are listed:
 only the balance, pace and content tests should. The first two numbers of each shape stand for the rest, unless
 --every is given.
+
+--leave-out leaves the tests that the expression matches out as well, for a quicker pass on a busy machine: what
+survives it is to be planted again without it.
 
 The copy lives in a folder of its own, so that the build of the working tree is left alone; --keep leaves it there,
 and --work reuses one.
@@ -29,7 +32,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-QUICK = ["-E", "^Long"]
+QUICK = "^Long"
 
 
 @dataclass
@@ -97,9 +100,10 @@ def build(work, log):
     return code == 0, output
 
 
-def failing_tests(work, log):
+def failing_tests(work, log, leave_out=None):
     """The names of the quick tests that fail, or None when they could not be run."""
-    code, output = run(["ctest", "--preset", "release", "-j8", "--timeout", "120"] + QUICK, work, log)
+    left_out = QUICK + (f"|{leave_out}" if leave_out else "")
+    code, output = run(["ctest", "--preset", "release", "-j8", "--timeout", "120", "-E", left_out], work, log)
     if "tests passed" not in output and "tests failed" not in output:
         return None
     return re.findall(r"^\s*\d+ - (\S+) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted|Exception)", output, re.M)
@@ -118,7 +122,7 @@ def prepare(work, log):
         sys.exit(f"the quick tests fail before anything is planted: {failing}")
 
 
-def plant_all(faults, work, log):
+def plant_all(faults, work, log, leave_out):
     for index, fault in enumerate(faults, 1):
         path = work / fault.file
         started = time.monotonic()
@@ -133,7 +137,7 @@ def plant_all(faults, work, log):
                 if not built:
                     fault.results = ["DOES NOT BUILD"]
                 else:
-                    failing = failing_tests(work, log)
+                    failing = failing_tests(work, log, leave_out)
                     fault.results = ["TESTS DID NOT RUN"] if failing is None else failing or ["SURVIVED"]
             finally:
                 path.write_text(text)
@@ -232,6 +236,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--list", type=Path, default=Path(__file__).with_name("faults.txt"))
     parser.add_argument("--only", nargs="*", default=[], help="only the faults whose file or text holds a word")
+    parser.add_argument("--leave-out", help="a regular expression of more tests to leave out, for a quicker pass")
     parser.add_argument("--config", action="store_true", help="change the configuration's numbers instead")
     parser.add_argument("--every", action="store_true", help="with --config, every number rather than two of a shape")
     parser.add_argument("--work", type=Path, help="the folder of the copy, kept")
@@ -252,7 +257,7 @@ def main():
                 for fault in read_faults(options.list)
                 if not options.only or any(word in fault.file + fault.seen for word in options.only)
             ]
-            plant_all(faults, work, log)
+            plant_all(faults, work, log, options.leave_out)
             survivors = [fault for fault in faults if fault.results[0] in ("SURVIVED",)]
             lost = [fault for fault in faults if fault.results[0] in ("NOT FOUND", "DOES NOT BUILD")
                     or fault.results[0].startswith("FOUND")]

@@ -43,6 +43,9 @@ TEST(UpgradeStatus, ThePriceStopsOnceAboveItsLimitOrAtTheLargestAmount) {
     EXPECT_EQ(UpgradeStatus::AtLevel(info, 500).require, INT_MAX);
     info.requireUpperLimit = 5000;
     EXPECT_EQ(UpgradeStatus::AtLevel(info, 500).require, 6000);
+    // A price that lands on its limit has not passed it yet.
+    info.iniRequire = 4000;
+    EXPECT_EQ(UpgradeStatus::AtLevel(info, 500).require, 6250);
 }
 
 }  // namespace

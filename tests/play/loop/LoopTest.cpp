@@ -14,6 +14,7 @@
 #include "game/data/DailyData.h"
 #include "game/data/LoopRewardInfos.h"
 #include "game/data/SkinUnlockRequireInfos.h"
+#include "game/save/LargeMachineSaveData.h"
 #include "game/world/GameEnvironment.h"
 #include "game/world/StageMap.h"
 #include "services/AdMediationManager.h"
@@ -185,6 +186,9 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
     basicSave.screw = firstPrice + 5;
     save.currencyUnlockInfo.isUnlock_Screw = true;
     save.loopData.loopDiamond2 = 3;
+    // One of the level up to which humans merge is summed with the rest, and comes back as he was.
+    const int limit = save.maxHumanLevelMergeable = ResourcesData::INIT_HUMAN_MAXLEVEL;
+    save.existHumanInfos.push_back({limit});
     StartFromSave();
     ASSERT_EQ(Stat().GetCurrentRequireScrew(), firstPrice);
     const std::string humanPrice = Stat().stageData->upgradeInfo_AddHuman.identifyName;
@@ -207,7 +211,10 @@ TEST_F(LoopTest, ThePlayerPaysTheScrewsAndPlaysOnWithHisHumansOnTheNextPlanet) {
 
     EXPECT_EQ(Stat().loopCount, 1);
     EXPECT_EQ(Stat().currentPlanetData, Resources().planetDatas[1]);
-    EXPECT_EQ(Worth(), WORTH + 1);
+    EXPECT_EQ(Worth(), WORTH + 1 + (1 << limit));
+    // The fewest humans of that worth: 1 + 1 + 1 + 4 + 8 of those below it make one of each level up to the fourth.
+    EXPECT_THAT(HumanStates(), testing::UnorderedElementsAre(HumanState{limit}, HumanState{3}, HumanState{2},
+                                                             HumanState{1}, HumanState{0}, HumanState{9}));
     EXPECT_EQ(Stat().currentScrew, 5 + 7);
     EXPECT_EQ(Stat().loopDiamond, 3);
     EXPECT_EQ(Saved().upgradeStatuses2[humanPrice], 1);
@@ -254,6 +261,10 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
     save.planetRewardSkinConditions.Add(2, true);
     for (const auto& [price, level] : newGame.upgradeStatuses2.elementList) save.upgradeStatuses2.Add(price, 3);
     save.machineUnlockStatuses.Add("Rocket_HandleCrank", false);
+    auto rocketSite = std::make_shared<SaveData_RocketStation>();
+    rocketSite->unlockLevel = rocketSite->currentChargeAmount = 1;
+    rocketSite->fireCounter.Add("Rocket", 4);
+    save.largeMachineSaveData.Add("Rocket_Station", {rocketSite});
     save.rewardAdsCounter.Add("hardHat", 1);
     save.rewardAdsCounter.Add("Init_HamsterCauge", 0);
     save.areaLevels["Init"] = 2;
@@ -634,29 +645,36 @@ TEST_F(LoopTest, EachKindOfPlanetRewardIsPaidOnce) {
 TEST_F(LoopTest, HumansWonOnTheMapSurviveAKillBeforeTheyComeDownAndComeOnce) {
     save.loopData.loopCount = 3;
     save.existHumanInfos = {{0}};
-    StartFromSave();
-    OpenMap();
-    TapOnPlanet(2, &Planet::skinSet);
-    WatchAd();
-    ASSERT_TRUE(Saved().planetRewardSkinConditions[3]);
-    // One who lands meanwhile has the humans saved again, with those who wait for the map to close.
-    Bus().onSpawnHuman(nullptr, false, true);
-    Wait(3);
+    // The write that marks the reward as taken holds them; one who lands meanwhile has them saved again, with those
+    // who wait for the map to close.
+    for (const bool landsMeanwhile : {false, true}) {
+        StartFromSave();
+        OpenMap();
+        TapOnPlanet(2, &Planet::skinSet);
+        WatchAd();
+        ASSERT_TRUE(Saved().planetRewardSkinConditions[3]);
+        if (landsMeanwhile) {
+            Bus().onSpawnHuman(nullptr, false, true);
+            Wait(3);
+        }
 
-    Kill();
-    Play();
-    Wait(5);
-    const auto& won = dynamic_cast<const LoopRewardInfo_Human&>(*Resources().loopRewardData.SecondRewardOf(2));
-    const int worth = 2 + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
-    EXPECT_EQ(Worth(), worth);
-    OpenMap();
-    TapOnPlanet(2, &Planet::skinSet);
-    Tap("returnButton");
-    Wait(5);
-    EXPECT_EQ(Worth(), worth) << "taken once";
-    Restart();
-    Wait(5);
-    EXPECT_EQ(Worth(), worth) << "saved once";
+        Kill();
+        Play();
+        Wait(5);
+        const auto& won = dynamic_cast<const LoopRewardInfo_Human&>(*Resources().loopRewardData.SecondRewardOf(2));
+        const int worth =
+            (landsMeanwhile ? 2 : 1) + (won.getAmount << Resources().GetIndexOfStickManLevel(won.getType));
+        EXPECT_EQ(Worth(), worth) << landsMeanwhile;
+        OpenMap();
+        TapOnPlanet(2, &Planet::skinSet);
+        Tap("returnButton");
+        Wait(5);
+        EXPECT_EQ(Worth(), worth) << "taken once";
+        Restart();
+        Wait(5);
+        EXPECT_EQ(Worth(), worth) << "saved once";
+        Quit();
+    }
 }
 
 TEST_F(LoopTest, TheMapButtonComesWithTheSecondPlanetAndMarksDiamondsNotYetTaken) {

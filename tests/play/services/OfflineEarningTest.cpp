@@ -8,7 +8,7 @@ class OfflineEarningTest : public ServicesTest {
 protected:
     /// They are worth 300 first-level humans, who earn this in two hours.
     static constexpr int EARNED = 648'000;
-    OfflineEarningTest() { save.existHumanInfos = {{8}, {5}, {3}, {2}}; }
+    OfflineEarningTest() { save.existHumanInfos = {{8}, {5}, {3}, {1}, {0}, {0}}; }
 
     [[nodiscard]] bool IsOfferedAfter(double secondsAway) {
         Away(secondsAway);

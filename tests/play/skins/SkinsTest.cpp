@@ -134,7 +134,10 @@ TEST_F(SkinsTest, EachWayOfUnlockingOpensASkinThatEveryHumanThenWears) {
     OpenTab();
     Tap("skinButton_chefHat");
     Tap("skinButton_backpack");
+    // Even a push past its greyed button pays nothing and opens nothing.
+    Bus().onSkinButtonPushed(*Skin("backpack").wearingPointType, &Skin("backpack"));
     EXPECT_FALSE(IsUnlocked("backpack")) << "too dear";
+    EXPECT_EQ(Stat().loopDiamond, 2);
     EXPECT_THAT(WornByAll("head"), Each("chefHat"));
     EXPECT_THAT(WornByAll("back"), Each(""));
     Items().shopUI->Object().SetActive(false);
