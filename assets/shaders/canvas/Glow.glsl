@@ -1,5 +1,5 @@
-// A burst of light: its tint in the middle, thinning toward the corners, so that even at its brightest what is behind
-// still shows at the edges.
+// A burst of light: its tint, thinned to _Edge.y in the middle and to _Edge.x toward the corners, so that even at its
+// brightest what is behind still shows through it.
 
 uniform vec4 _Edge;
 
@@ -9,6 +9,6 @@ void main() {
 }
 #else
 void main() {
-    pixel = tint * mix(1.0, _Edge.x, smoothstep(0.25, 1.0, length(place)));
+    pixel = tint * mix(_Edge.y, _Edge.x, smoothstep(0.0, 1.0, length(place)));
 }
 #endif

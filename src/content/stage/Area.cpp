@@ -1,6 +1,7 @@
 #include "content/stage/Area.h"
 
 #include "content/stage/Geometry.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Script.h"
 #include "framework/ecs/EntityComponent.h"
 #include "framework/util/Lists.h"
@@ -11,28 +12,45 @@
 namespace stickworks {
 namespace {
 
-/// Presses its object into the ground over the last stretch of a level's rise.
+/// Presses its object flat into the ground as a level comes up through it: it stands as high as the level's top is
+/// still deep, so that the two never stand in one place and the ground is never bare between them.
 class GivesWay : public Script {
 public:
     explicit GivesWay(const Transform& level) : level(level) {}
 
 protected:
-    void OnFrame(float /*deltaTime*/) override {
-        const float left = Clamp01((-level.LocalPosition().y - GONE_AT) / STRETCH);
-        if (left == std::exchange(standing, left)) return;
-        GetTransform().SetLocalPosition(UP * DEPTH * (left - 1));
-        for (const Transform* child : GetTransform().Children()) child->Object().SetActive(left > 0);
+    // After every script's frame, the one that moves the level among them.
+    void OnStart() override { StartRoutine(Follow()); }
+
+    Routine Follow() {
+        const float height = HeightOf(Object());
+        while (true) {
+            const float depth = -(level.LocalPosition().y + LEVEL_REACH);
+            const float left = height > 0 ? std::clamp(depth / height, 0.f, 1.f) : depth > 0 ? 1 : 0;
+            if (left != std::exchange(standing, left)) {
+                GetTransform().SetLocalScale({1, left, 1});
+                for (const Transform* child : GetTransform().Children()) child->Object().SetActive(left > 0);
+            }
+            co_await NextStep{};
+        }
     }
 
 private:
-    // The level's plates and signs come up through the ground over its last few tenths, the slow end of the rise:
-    // what gives way sinks over the same stretch, so that one takes the other's place with no bare ground between.
-    static constexpr float GONE_AT = 0;
-    static constexpr float STRETCH = 0.35f;
-    static constexpr float DEPTH = 2.5f;
+    // The padlocks over a level's signs stand this high over its ground.
+    static constexpr float LEVEL_REACH = 1.5f;
+
+    /// How far what stands under the object reaches over its foot, which is on the ground, as it was built.
+    static float HeightOf(SceneObject& root) {
+        const float foot = root.transform.Position().y;
+        float top = foot;
+        for (const SceneObject* part : root.Tree()) {
+            if (const Renderer* renderer = part->Get<Renderer>()) top = std::max(top, renderer->WorldBounds().Max().y);
+        }
+        return top - foot;
+    }
 
     const Transform& level;
-    float standing = 1;
+    float standing = -1;
 };
 
 EntityComponent& StationNamed(const GameEnvironment& stage, const ConfigNode& name) {

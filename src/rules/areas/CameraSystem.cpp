@@ -19,12 +19,23 @@ namespace {
 
 /// The camera waits so long for a new level to come up, and then takes as long to get there.
 constexpr float REVEAL_TIME = 1;
-/// The rocket stands near the top of the screen, under the money: the camera rises by this share of its climb, up to
-/// the most, so that the player sees it take off for a few seconds before it leaves the screen. Then the camera
-/// settles back while the gate opens for the next one.
-constexpr float LAUNCH_FOLLOW_SHARE = 0.6f;
-constexpr float LAUNCH_MOST_LIFT = 4;
+/// The rocket stands near the top of the screen, under the counters. The camera climbs a little faster than it, so that
+/// it sinks into the open band below them while it gathers speed and the buildings behind the site come down into
+/// sight; over the last stretch the camera slows to a stop, the rocket races off over them and, once it is gone, the
+/// camera settles back.
+constexpr float LAUNCH_FOLLOW_SHARE = 1.25f;
+constexpr float LAUNCH_MOST_LIFT = 8;
+constexpr float LAUNCH_SLOWING = 3;
 constexpr float LAUNCH_SETTLE_TIME = 1.5f;
+
+/// The camera's rise for the rocket's: a share of it at first, then slowing smoothly to the most.
+float LiftFor(float climb) {
+    climb *= LAUNCH_FOLLOW_SHARE;
+    const float slowFrom = LAUNCH_MOST_LIFT - LAUNCH_SLOWING / 2;
+    if (climb <= slowFrom) return std::max(climb, 0.f);
+    const float left = std::max(slowFrom + LAUNCH_SLOWING - climb, 0.f);
+    return LAUNCH_MOST_LIFT - left * left / (2 * LAUNCH_SLOWING);
+}
 
 float ShakeStrength(ShakeType type, float share) {
     if (type == ShakeType::EaseOut) return Resources().easeIn.Evaluate(1 - share);
@@ -125,8 +136,8 @@ bool CameraSystem::CanScroll() const {
 Routine CameraSystem::FollowLaunch(RocketComponent* rocket) {
     const Transform& body = rocket->owner->transform;
     const float start = body.Position().y;
-    while (followedRocket == rocket) {
-        launchLift = std::clamp((body.Position().y - start) * LAUNCH_FOLLOW_SHARE, 0.f, LAUNCH_MOST_LIFT);
+    while (followedRocket == rocket && (launchLift < LAUNCH_MOST_LIFT || gameStat->IsVisible(body.Position()))) {
+        launchLift = LiftFor(body.Position().y - start);
         Place();
         co_await NextStep{};
     }

@@ -1,4 +1,7 @@
+#include "content/stage/Geometry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Canvas.h"
 #include "game/components/StationComponents.h"
 #include "game/world/AreaQueries.h"
 #include "game/world/BackGroundObjects.h"
@@ -7,6 +10,50 @@
 
 namespace stickworks {
 namespace {
+
+/// The boxes of what stands out of the ground under a part, cut off at the ground: its meshes, and the pictures and
+/// texts of its labels.
+std::vector<Bounds> PiecesAboveTheGround(SceneObject& root) {
+    std::vector<Bounds> pieces;
+    const auto add = [&](Vector3 low, Vector3 high) {
+        if (high.y <= GROUND_Y + 0.01f) return;
+        low.y = std::max(low.y, GROUND_Y);
+        pieces.push_back(Bounds::Between(low, high));
+    };
+    for (SceneObject* part : root.Tree()) {
+        if (!part->IsActive()) continue;
+        if (const Renderer* renderer = part->Get<Renderer>(); renderer && renderer->IsEnabled()) {
+            const Bounds box = renderer->WorldBounds();
+            add(box.Min(), box.Max());
+        }
+        const Canvas* canvas = part->Get<Canvas>();
+        if (!canvas) continue;
+        const Transform& at = canvas->GetTransform();
+        const Matrix4 toWorld = canvas->facesCamera
+                                    ? glm::translate(Matrix4(1), at.Position()) *
+                                          glm::mat4_cast(LoadedRun()->gameStat.mainCamera->GetTransform().Rotation()) *
+                                          glm::scale(Matrix4(1), at.WorldScale())
+                                    : at.LocalToWorld();
+        for (const PlacedGraphic& placed : canvas->DrawnGraphics()) {
+            if (placed.color.a < 0.1f) continue;
+            const Rect rect = placed.graphic->GetWidget().LocalRect();
+            Vector3 low(INFINITY);
+            Vector3 high(-INFINITY);
+            for (const Vector2& corner :
+                 {rect.min, rect.max, Vector2(rect.min.x, rect.max.y), Vector2(rect.max.x, rect.min.y)}) {
+                const Vector3 point(toWorld * placed.toCanvas * Vector4(corner, 0, 1));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            add(low, high);
+        }
+    }
+    return pieces;
+}
+
+bool Intersect(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThan(a.Min(), b.Max())) && glm::all(glm::lessThan(b.Min(), a.Max()));
+}
 
 class AreasTest : public WorkshopTest {
 protected:
@@ -134,24 +181,26 @@ TEST_F(AreasTest, ALevelReachedInAnotherAreaComesUpThereAndLeavesTheCameraWithTh
     EXPECT_NEAR(revealed.LocalPosition().y, 0, 1e-3f);
 }
 
-TEST_F(AreasTest, TheGardenGivesWayOnlyAsTheNextLevelsPlotsComeUpThroughTheGround) {
+TEST_F(AreasTest, TheGardenIsGoneAsTheNextLevelBreaksTheGroundAndNeverSharesItsPlace) {
     save.tutorialState = TutorialState::Merge;
     save.existHumanInfos = {{0}, {0}};
     StartFromSave();
-    const Transform& garden = FindActiveObjects("Init/untilLevel1").at(0)->transform;
-    const Transform& level = FindActiveObjects("Init/level1").at(0)->transform;
-    // Below this the plates and the signs of a level are under the ground, and above it the garden is.
-    constexpr float PLATES_SHOW = -0.2f;
-    constexpr float GARDEN_GONE = -0.5f;
+    SceneObject& garden = *FindActiveObjects("Init/untilLevel1").at(0);
+    SceneObject& level = *FindActiveObjects("Init/level1").at(0);
     Tap("autoMergeButton");
+    int shared = 0;
     int bare = 0;
     for (double seconds = 0; seconds < 4; seconds += Playtest::FRAME) {
         game->Step();
-        const bool gardenShows =
-            garden.Children().front()->Object().IsActive() && garden.LocalPosition().y > GARDEN_GONE;
-        bare += !gardenShows && level.LocalPosition().y < PLATES_SHOW;
+        const std::vector<Bounds> flowers = PiecesAboveTheGround(garden);
+        const std::vector<Bounds> plots = PiecesAboveTheGround(level);
+        shared += std::ranges::any_of(plots, [&](const Bounds& plot) {
+            return std::ranges::any_of(flowers, [&](const Bounds& flower) { return Intersect(plot, flower); });
+        });
+        bare += flowers.empty() && plots.empty();
     }
-    EXPECT_NEAR(level.LocalPosition().y, 0, 1e-4f) << "the level has come up";
+    EXPECT_NEAR(level.transform.LocalPosition().y, 0, 1e-4f) << "the level has come up";
+    EXPECT_EQ(shared, 0) << "frames in which a piece of the garden and one of the new level are in one place";
     EXPECT_EQ(bare, 0) << "frames of bare ground";
 }
 

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/audio/Sound.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -336,45 +338,80 @@ TEST_F(LoopTest, TheNextPlanetKeepsWhatThePlayerHasWonAndBuildsTheWorkshopAnew) 
     EXPECT_GT(basic.offlineStartTime, activation);
 }
 
-TEST_F(LoopTest, TheFlightHidesTheCountersAndHasNoBlankFrame) {
+TEST_F(LoopTest, TheFlightHidesTheCountersAndHasNoBlankOrWashedOutFrame) {
     basicSave.screw = firstPrice;
     StartFromSave();
     GoToTheUfo();
     const auto& counters = *FindActiveObjects("upperUIsGroup").at(0)->Get<CanvasGroup>();
     Activate();
     Wait(1);
-    // A frame is blank when a grid of its pixels is all but one colour, and that white or night. The banner at the
-    // foot stands over everything, and is left out.
-    const auto blank = [](const Picture& frame) {
-        float least = 1, most = 0, sum = 0;
-        int count = 0;
+    // A grid of a frame's pixels: the banner at the foot stands over everything, and is left out.
+    const auto lights = [](const Picture& frame) {
+        std::vector<float> found;
         for (int y = frame.height / 6; y < frame.height * 9 / 10; y += frame.height / 20) {
             for (int x = frame.width / 24; x < frame.width; x += frame.width / 12) {
                 const Color pixel = frame.At(x, y);
-                const float light = (pixel.r + pixel.g + pixel.b) / 3;
-                least = std::min(least, light);
-                most = std::max(most, light);
-                sum += light;
-                ++count;
+                found.push_back((pixel.r + pixel.g + pixel.b) / 3);
             }
         }
-        const float mean = sum / static_cast<float>(count);
+        return found;
+    };
+    // A frame is blank when it is all but one colour, and that white or night.
+    const auto blank = [](const std::vector<float>& light) {
+        const auto [least, most] = std::ranges::minmax(light);
+        const float mean = std::accumulate(light.begin(), light.end(), 0.f) / static_cast<float>(light.size());
         return most - least < 0.1f && (mean > 0.93f || mean < 0.25f);
     };
+    // The share of it that is as good as white, where a flash washes out what is behind.
+    const auto washed = [](const std::vector<float>& light) {
+        return static_cast<float>(std::ranges::count_if(light, [](float each) { return each > 0.95f; })) /
+               static_cast<float>(light.size());
+    };
     int frames = 0, blanks = 0;
-    float brightestCounters = 0;
+    float brightestCounters = 0, mostWashed = 0;
+    const auto look = [&] {
+        const std::vector<float> light = lights(game->Shot());
+        blanks += blank(light);
+        mostWashed = std::max(mostWashed, washed(light));
+    };
     for (; LoadedRun() && frames < 60 * 60; ++frames) {
         brightestCounters = std::max(brightestCounters, counters.alpha);
-        if (frames % 6 == 0) blanks += blank(game->Shot());
+        if (frames % 6 == 0) look();
         game->Step();
     }
     ASSERT_FALSE(LoadedRun()) << "the flight has ended";
     EXPECT_LT(brightestCounters, 0.05f);
     for (; !LoadedRun() && frames < 60 * 70; ++frames) {
-        if (frames % 6 == 0) blanks += blank(game->Shot());
+        if (frames % 6 == 0) look();
         game->Step();
     }
     EXPECT_EQ(blanks, 0);
+    EXPECT_LT(mostWashed, 0.25f) << "of the screen as good as white in the brightest frame";
+}
+
+TEST_F(LoopTest, TheUfoClimbsPastCloudsStarsAndPlanetsToTheLastFrame) {
+    basicSave.screw = firstPrice;
+    StartFromSave();
+    GoToTheUfo();
+    const Transform& ufo = *ComponentOf<UFOStationComponent>(*FindActiveObjects("UFO_Station").at(0))->ufoParent;
+    const Transform& sky = FindActiveObjects("UFO/sky").at(0)->transform;
+    const float ground = ufo.Position().y;
+    Activate();
+    // From a fifth of the way up, where the clouds are behind, until the star of the arrival.
+    int fewest = std::numeric_limits<int>::max();
+    int frames = 0;
+    for (int step = 0; step < 60 * 60; ++step) {
+        game->Step();
+        // The stage goes with the run, at the end of the flight.
+        if (!LoadedRun()) break;
+        if (ufo.Position().y < ground + 200 || ufo.LocalScale().x < 1e-3f) continue;
+        const int seen = static_cast<int>(std::ranges::count_if(
+            sky.Children(), [](const Transform* piece) { return ScreenPointOf(piece->Object()).has_value(); }));
+        fewest = std::min(fewest, seen);
+        ++frames;
+    }
+    ASSERT_GT(frames, 60) << "frames of the climb";
+    EXPECT_GE(fewest, 10) << "things in the sky in the emptiest frame of the climb";
 }
 
 TEST_F(LoopTest, TooFewScrewsStartNothing) {

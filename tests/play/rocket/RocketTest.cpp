@@ -1,9 +1,14 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Canvas.h"
 #include "framework/util/Lists.h"
+#include "game/components/EffectComponents.h"
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/AreaQueries.h"
 #include "game/world/GameEnvironment.h"
+#include "playtest/Sight.h"
+#include "playtest/Targets.h"
 #include "production/belts/BeltConveyorSystem.h"
 #include "support/EngineTest.h"
 #include "support/WorkshopTest.h"
@@ -13,6 +18,45 @@ namespace {
 
 constexpr const char* STATION = "Rocket_Station";
 constexpr int FIRST_SEGMENTS = 5;
+
+/// Where the buttons and counters at the top of the HUD stand on the screen. The launch's bonus rises among them and
+/// is left out: it is drawn over the rocket's smoke on purpose.
+std::vector<Rect> UpperHudRects() {
+    std::vector<Rect> rects;
+    const SceneObject& upper = *FindActiveObjects("upperUIsGroup").front();
+    const Canvas& canvas = *upper.GetInParents<Canvas>();
+    for (const PlacedGraphic& placed : canvas.DrawnGraphics()) {
+        const Transform& at = placed.graphic->Object().transform;
+        if (placed.color.a < 0.1f || !at.IsUnder(upper.transform)) continue;
+        bool isBonus = false;
+        for (const Transform* up = &at; up && !isBonus; up = up->Parent())
+            isBonus = ComponentOf<BonusMoneyTextEffectComponent>(up->Object()) != nullptr;
+        const std::optional<Rect> rect = ScreenRectOf(canvas, placed.toCanvas, placed.graphic->GetWidget().LocalRect());
+        if (rect && !isBonus) rects.push_back(*rect);
+    }
+    return rects;
+}
+
+/// Where the points of the rocket's own body fall on the screen, through the main camera: its flame and smoke, and
+/// the coins that it scatters, are left out.
+std::vector<Vector2> BodyPointsOf(RocketComponent& rocket, const Camera& camera) {
+    std::vector<Vector2> points;
+    SceneObject& root = rocket.owner->sceneObject;
+    const Matrix4 toClip = camera.WorldToClip();
+    for (const SceneObject* part : root.Tree()) {
+        const Renderer* renderer = part->Get<Renderer>();
+        if (!renderer || !part->IsActive() || part->transform.IsUnder(*rocket.fireEffectTransform)) continue;
+        bool isEffect = false;
+        for (const Transform* up = &part->transform; up && up != &root.transform && !isEffect; up = up->Parent())
+            isEffect = up->Object().Get<EntityComponent>() != nullptr;
+        if (isEffect) continue;
+        for (const Vertex& vertex : renderer->mesh->vertices) {
+            const Vector4 clip = toClip * part->transform.LocalToWorld() * Vector4(vertex.position, 1);
+            points.push_back((Vector2(clip) / clip.w + 1.f) / 2.f * Engine::Current().ScreenSize());
+        }
+    }
+    return points;
+}
 
 class RocketTest : public WorkshopTest {
 protected:
@@ -178,24 +222,40 @@ TEST_F(RocketTest, AnAreaSavedAheadOfItsStationBeforeAKillRisesNoFurther) {
     EXPECT_EQ(Site().currentLevel, 3);
 }
 
-TEST_F(RocketTest, TheFlightIsSeenForSecondsAndTheCameraSettlesBackAfterIt) {
+TEST_F(RocketTest, TheFlightIsWatchedInTheOpenUntilTheRocketRacesOffAndTheCameraSettlesBackSoonAfter) {
     PrepareStation(0, FIRST_SEGMENTS - 1);
     StartFromSave();
     GoToTheSite();
     SceneObject& rocket = Rocket().owner->sceneObject;
     const float pad = rocket.transform.Position().y;
+    const Vector3 rest = Stat().mainCamera->GetTransform().Position();
     Charge(1);
     ASSERT_TRUE(WaitUntil([&] { return rocket.transform.Position().y > pad + 0.01f; }, 10));
 
-    // Under the top tenth of the screen stand the money and the counters.
-    const float counters = 0.9f * Engine::Current().ScreenSize().y;
-    double seen = 0;
-    for (; seen < 10; seen += Playtest::FRAME) {
-        const std::optional<Vector2> point = ScreenPointOf(rocket);
-        if (!point || point->y > counters) break;
+    // From lift-off until the rocket has left the screen: how long it is seen whole and clear of the counters and the
+    // buttons above, and how long it then spends partly behind them.
+    double clear = 0;
+    double behind = 0;
+    double raised = 0;
+    for (double flown = 0; flown < 10; flown += Playtest::FRAME) {
+        const std::vector<Vector2> body = BodyPointsOf(Rocket(), *Stat().mainCamera);
+        const Vector2 screen = Engine::Current().ScreenSize();
+        if (std::ranges::none_of(body, [&](const Vector2& point) { return point.y < screen.y; })) break;
+        const bool whole = std::ranges::all_of(body, [&](const Vector2& point) { return point.y < screen.y; });
+        const std::vector<Rect> hud = UpperHudRects();
+        const bool covered = std::ranges::any_of(body, [&](const Vector2& point) {
+            return std::ranges::any_of(hud, [&](const Rect& button) { return button.Contains(point); });
+        });
+        (whole && !covered && behind == 0 ? clear : behind) += Playtest::FRAME;
         game->Step();
     }
-    EXPECT_GT(seen, 1.5) << "seconds of flight before the rocket is behind the counters";
+    EXPECT_GT(clear, 1.8) << "seconds of flight in the open";
+    EXPECT_LT(behind, 1) << "seconds from the rocket's first touch of the HUD to its leaving the screen";
+
+    // The tray covers the lower machines while the camera is up: it comes down soon after the rocket has gone.
+    const auto isUp = [&] { return Stat().mainCamera->GetTransform().Position().y > rest.y + 0.5f; };
+    for (; raised < 10 && isUp(); raised += Playtest::FRAME) game->Step();
+    EXPECT_LT(raised, 2) << "seconds that the camera stays up after the rocket has gone";
 
     SitOutTheLaunch();
     EXPECT_THAT(Stat().mainCamera->GetTransform().Position(),

@@ -34,9 +34,11 @@ Hud LayOutMainCanvas(SceneObject& screens) {
     items.upperUIsGroup = &upper.Add<CanvasGroup>();
     canvas.Child("UIEffectsParent").Fill().Bind(canvases.UIEffectsParent);
     const Node windows = canvas.Child("windows").Fill();
-    // A flash of light rather than a blank screen: its edges stay thin even when it is at its whitest.
+    // A flash of light rather than a blank screen: even at its whitest the scene shows through its middle, and more
+    // at its edges.
     Sheet(canvas, "whiteFlushEffect", {1, 1, 1, 0}).Bind(items.whiteFlushEffect);
-    items.whiteFlushEffect->material = std::make_shared<Material>(Material{"Glow", {{"_Edge", 0.55f}}});
+    items.whiteFlushEffect->material =
+        std::make_shared<Material>(Material{"Glow", {{"_Edge", Vector4(0.3f, 0.6f, 0, 0)}}});
     items.whiteFlushEffect->SetEnabled(false);
     return {canvases, items,   screens.Add<ButtonEventListener>(), screens, upper,
             lower,    windows, canvas.Add<TextSizeGroup>()};

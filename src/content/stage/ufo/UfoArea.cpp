@@ -118,7 +118,7 @@ Shape Cloud(Random& chance) {
     return puffs.Painted(WHITE).Glowing(0.35f);
 }
 
-/// What the camera passes as it looks up after the UFO: clouds, then the first stars. Each lies along the line from
+/// What the camera passes as it looks up after the UFO: clouds, then stars and planets. Each lies along the line from
 /// the camera through the UFO at some height of its climb, a little beyond it and inside the camera's far plane, so
 /// that the climb has something to pass; the usual camera, which looks down, never sees them.
 void FlightSky(Part sky, Random& chance) {
@@ -137,13 +137,22 @@ void FlightSky(Part sky, Random& chance) {
             .At(at)
             .WithoutShadow();
     }
-    const Shape star = Sphere(1, 6).Painted(WHITE).Glowing();
-    for (int twinkle = 0; twinkle < 24; ++twinkle) {
-        const Vector3 at = along(chance.Range(52, 86), chance.Range(105, 115), chance.Range(-7, 7));
-        sky.Child("star", star.Scaled(chance.Range(0.18f, 0.4f)).Painted(twinkle % 3 ? WHITE : COIN))
+    // The last seconds look almost straight up after the UFO: a field of stars there, thickest where the camera ends,
+    // and the planets that it is flying off to.
+    const Shape star = Sphere(1, 8).Painted(WHITE).Glowing();
+    for (int twinkle = 0; twinkle < 110; ++twinkle) {
+        const float elevation = 90 - 40 * std::pow(chance.Range(0.f, 1.f), 1.6f);
+        const Vector3 at = along(elevation, chance.Range(105, 120), chance.Range(-12, 12));
+        sky.Child("star", star.Scaled(chance.Range(0.18f, 0.42f)).Painted(twinkle % 3 ? WHITE : COIN))
             .At(at)
             .WithoutShadow();
     }
+    const Shape ringed = Sphere(1, 20).Painted(PURPLE).Glowing(0.4f) +
+                         Torus(1.7f, 0.28f, 32, 6).Scaled({1, 0.25f, 1}).Painted(COIN).Glowing(0.5f).Turned(20, 0, 15);
+    // Nearer than the stars, which they hide.
+    sky.Child("planet", ringed.Scaled(1.6f)).At(along(80, 95, 3.5f)).WithoutShadow();
+    sky.Child("moon", Sphere(1, 16).Painted(TEAL).Glowing(0.4f).Scaled(0.9f)).At(along(72, 95, -3.5f)).WithoutShadow();
+    sky.Child("moon", Sphere(1, 16).Painted(PINK).Glowing(0.4f).Scaled(0.6f)).At(along(87, 95, -2.5f)).WithoutShadow();
 }
 
 }  // namespace
