@@ -84,12 +84,13 @@ TEST_F(LongBalloonTest, TheTimedOneWaitsForAGoodCrewAndMayCarryADiamond) {
     save.existHumanInfos = {{4}};
     save.loopData.loopCount = 1;
     StartFromSave();
-    EXPECT_FALSE(WaitUntil([] { return Balloon(); }, 181));
+    const float period = Resources().systemResources_BalloonWorkerEffect.spawnEffectPeriod;
+    EXPECT_FALSE(WaitUntil([] { return Balloon(); }, period + 1));
 
     Stat().currentMaxHumanLevelOnField = 6;
     game->Step();
     EXPECT_TRUE(Balloon() || Balloon("balloonDiamondWorker"));
-    for (int draw = 0; draw < 20 && !Balloon("balloonDiamondWorker"); ++draw) Wait(180.1);
+    for (int draw = 0; draw < 20 && !Balloon("balloonDiamondWorker"); ++draw) Wait(period + 0.1);
     ASSERT_TRUE(Balloon("balloonDiamondWorker"));
     WaitUntilOverTray(*Balloon("balloonDiamondWorker"));
     Tap("balloonDiamondWorker/tapTarget");
