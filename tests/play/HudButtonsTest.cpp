@@ -108,6 +108,12 @@ TEST_F(HudButtonsTest, TheFreeHumanIsAnotherEachTimeAndBelowTheBest) {
     }
     EXPECT_THAT(levels, ElementsAre(0, 1, 2, 3));
 
+    // An offer stands for the time of the configuration, then another is drawn.
+    const MergeAbleCharacterType* standing = Stat().currentAdsHumanButtonTargetType;
+    const auto renewed = [&] { return Stat().currentAdsHumanButtonTargetType != standing; };
+    EXPECT_FALSE(WaitUntil(renewed, Resources().adsHumanButtonRenewTime - 0.1));
+    EXPECT_TRUE(WaitUntil(renewed, 0.2));
+
     WatchAdsAtOnce();
     const MergeAbleCharacterType* offered = Stat().currentAdsHumanButtonTargetType;
     Tap("humanAdsAddButton");
