@@ -78,6 +78,23 @@ TEST_F(BalloonTest, OnAnyScreenItComesInFromOutsideCrossesAndIsRemoved) {
     }
 }
 
+TEST_F(BalloonTest, AGoodCrewBringsABalloonOnceEachPeriod) {
+    save.existHumanInfos = {{6}};
+    StartFromSave();
+    const float period = Resources().systemResources_BalloonWorkerEffect.spawnEffectPeriod;
+    std::vector<double> comings;
+    bool shown = false;
+    for (double time = 0; time < 2.1 * period; time += Playtest::FRAME) {
+        game->Step();
+        const bool now = Balloon() || Balloon("balloonDiamondWorker");
+        if (now && !shown) comings.push_back(time);
+        shown = now;
+    }
+    ASSERT_THAT(comings, testing::SizeIs(2));
+    EXPECT_NEAR(comings[0], period, 0.1);
+    EXPECT_NEAR(comings[1] - comings[0], period, 0.1);
+}
+
 using LongBalloonTest = BalloonTest;
 
 TEST_F(LongBalloonTest, TheTimedOneWaitsForAGoodCrewAndMayCarryADiamond) {
