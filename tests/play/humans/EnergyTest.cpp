@@ -189,6 +189,16 @@ TEST_F(EnergyTest, AHumanTiresAndGathersSpeedAtWorkAndRecoversOnTheTrayAndInTheH
     EXPECT_NEAR(change[IN_THE_HAND] / frames[IN_THE_HAND], data.regenerateStaminaPerSecond, 0.01);
 }
 
+// The work of a human of each level comes from the speed, the stamina and the pace of that level.
+TEST_F(EnergyTest, AHumanOfEachLevelWorksAtTheSpeedStaminaAndPaceOfHisLevel) {
+    for (const MergeAbleCharacterType* level : Resources().stickManTypes) {
+        const WorkerComponent& human = Bus().onSpawnHuman(level->template_, HumanSpawn::RESTED, HumanSpawn::FALLS);
+        EXPECT_EQ(human.baseSpeed, level->baseSpeed);
+        EXPECT_EQ(human.maxStamina, level->maxStamina);
+        EXPECT_EQ(human.baseAnimationSpeed, level->baseAnimationSpeed);
+    }
+}
+
 TEST_F(EnergyTest, BalancesStopAtTheLargestAmount) {
     for (int i = 0; i < 2; ++i) {
         Bus().onGetMoney(INT_MAX, {});
