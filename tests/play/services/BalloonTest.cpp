@@ -82,17 +82,19 @@ TEST_F(BalloonTest, AGoodCrewBringsABalloonOnceEachPeriod) {
     save.existHumanInfos = {{6}};
     StartFromSave();
     const float period = Resources().systemResources_BalloonWorkerEffect.spawnEffectPeriod;
+    // A new best brings one at once, and the period starts afresh.
+    Bus().onHumanLevelup();
+    ASSERT_TRUE(Balloon());
     std::vector<double> comings;
-    bool shown = false;
-    for (double time = 0; time < 2.1 * period; time += Playtest::FRAME) {
+    bool shown = true;
+    for (double time = 0; time < 1.5 * period; time += Playtest::FRAME) {
         game->Step();
         const bool now = Balloon() || Balloon("balloonDiamondWorker");
         if (now && !shown) comings.push_back(time);
         shown = now;
     }
-    ASSERT_THAT(comings, testing::SizeIs(2));
+    ASSERT_THAT(comings, testing::SizeIs(1));
     EXPECT_NEAR(comings[0], period, 0.1);
-    EXPECT_NEAR(comings[1] - comings[0], period, 0.1);
 }
 
 using LongBalloonTest = BalloonTest;
