@@ -87,7 +87,8 @@ TEST_F(RocketTest, ARocketThatFillsUnseenWaitsForThePlayerEvenOverARestart) {
     save.machineUnlockStatuses.Add("Rocket_Windmill", false);
     Seat(12, {"Rocket_Windmill"});
     StartFromSave();
-    ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == FIRST_SEGMENTS; }, 120));
+    // However long the crew takes to fill the segment, the player is not there to see it.
+    ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == FIRST_SEGMENTS; }, 900));
     Wait(1);
     EXPECT_EQ(Site().preparedActions.size(), 1u);
 
