@@ -1,8 +1,12 @@
+#include <set>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "framework/util/Lists.h"
 #include "game/components/HumanComponents.h"
 #include "support/WorkshopTest.h"
+#include "ui/shop/PurchaseUIManager.h"
 
 namespace stickworks {
 namespace {
@@ -46,6 +50,37 @@ TEST_F(ContentTest, TapsAndBoostsSpeedTheWorkersUp) {
     EXPECT_GT(data.workerSpeedMaxLimitOnAdsBoost, data.workerBaseMaxSpeed);
     EXPECT_GT(data.workerAnimationMultiplyMaxPower, 1);
     EXPECT_GT(data.workerSpeedLimitRisePower, 0);
+}
+
+// The shop sorts its bundles into kinds by what they hold: a bundle of no kind is never sold, and a level that lacks a
+// bundle of some kind leaves its card empty.
+TEST_F(ContentTest, TheShopSellsEveryBundleAndHasOneOfEachKindForEveryLevelThatItOffers) {
+    Play();
+    const GameStat& stat = Stat();
+    std::vector<std::pair<std::string, const ProductList*>> levelKeyed = {
+        {"no ads", &stat.removeAds_ProductList}, {"no ads off", &stat.removeAds_ProductList_PriceOff},
+        {"three", &stat.stickMan3_ProductList},  {"three off", &stat.stickMan3_ProductList_PriceOff},
+        {"two", &stat.stickMan2_ProductList},    {"four", &stat.stickMan4_ProductList}};
+    // A new game has every skin still to win.
+    for (const ProductList& skin : stat.skin_ProductList)
+        levelKeyed.emplace_back(skin.elementList[0].value->key, &skin);
+    ASSERT_FALSE(stat.skin_ProductList.empty());
+
+    std::set<std::string> sold;
+    for (const auto& [kind, list] : levelKeyed) {
+        for (int level = PurchaseUIManager::TargetLevel(stat); level < CountOf(Resources().stickManMergeAbleTypes);
+             ++level) {
+            EXPECT_NE(list->ValueOr(level, nullptr), nullptr) << kind << " at level " << level;
+        }
+        for (const auto& [level, product] : list->elementList) sold.insert(product->key);
+    }
+    for (const Product* boost : {stat.hyperBoost_Product, stat.hyperBoost_Product_PriceOff}) {
+        ASSERT_NE(boost, nullptr);
+        sold.insert(boost->key);
+    }
+    for (const Product& product : Resources().purchaseSetting.purchaseItems.elementList) {
+        EXPECT_TRUE(sold.contains(product.key)) << product.key;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/UISystem.h"
 #include "ui/actions/ActionButtons.h"
 #include "ui/ads/AdViews.h"
+#include "ui/frame/HoldRepeater.h"
 #include "ui/loop/NextPlanetUIManager.h"
 #include "ui/missions/MissionViews.h"
 #include "ui/ranking/RankingViews.h"
@@ -57,6 +58,29 @@ TEST_F(HudButtonsTest, AHeldAddButtonStopsAtTheFirstPriceThatCannotBePaid) {
     EXPECT_EQ(Items().humanAddButton->moneyText->GetText(), ShortAmount(Stat().upgradeStatus_AddHuman.require));
     EXPECT_EQ(Humans().size(), clicks);
     EXPECT_EQ(adsAskedFor, 0);
+}
+
+TEST_F(HudButtonsTest, AHeldMergeButtonMergesAsOftenAsItsRepeaterOfTheConfigurationFires) {
+    save.existHumanInfos.assign(40, {0});
+    StartFromSave();
+    Wait(2);
+    int merges = 0;
+    Bus().onMerged.Add([&] { ++merges; });
+    constexpr double HELD = 2;
+    Hold("autoMergeButton", HELD);
+    // The last pairs are still on their way together.
+    Wait(2);
+
+    const ResourcesData& data = Resources();
+    HoldRepeater repeater(data.autoMergeMaximumInterval, data.autoMergeMinimumInterval,
+                          data.autoMergeAccelerationAmount);
+    repeater.Press();
+    int repeats = 0;
+    for (auto frame = std::llround(HELD / Playtest::FRAME); frame > 0; --frame) {
+        repeats += repeater.Step(Playtest::FRAME, true) ? 1 : 0;
+    }
+    ASSERT_GT(repeats, 2);
+    EXPECT_NEAR(merges, repeats, 1);
 }
 
 TEST_F(HudButtonsTest, TheLastHumanThatFitsClosesBothAddButtons) {
@@ -114,6 +138,12 @@ TEST_F(HudButtonsTest, TheFreeHumanIsAnotherEachTimeAndBelowTheBest) {
         levels.insert(Resources().GetIndexOfStickManLevel(offered));
     }
     EXPECT_THAT(levels, ElementsAre(0, 1, 2, 3));
+
+    // An offer stands for the time of the configuration, then another is drawn.
+    const MergeAbleCharacterType* standing = Stat().currentAdsHumanButtonTargetType;
+    const auto renewed = [&] { return Stat().currentAdsHumanButtonTargetType != standing; };
+    EXPECT_FALSE(WaitUntil(renewed, Resources().adsHumanButtonRenewTime - 0.1));
+    EXPECT_TRUE(WaitUntil(renewed, 0.2));
 
     WatchAdsAtOnce();
     const MergeAbleCharacterType* offered = Stat().currentAdsHumanButtonTargetType;

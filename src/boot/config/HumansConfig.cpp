@@ -24,6 +24,13 @@ void ReadBoosts(const ConfigNode& file, ResourcesData& data) {
     data.workerSpeedMaxLimitOnAdsBoost = file["workerSpeedMaxLimitOnAdsBoost"].Positive();
     data.workerAnimationMultiplyMaxPower = file["workerAnimationMultiplyMaxPower"].Positive();
     data.workerAnimSpeedMaxPowerOnAdsBoost = file["workerAnimSpeedMaxPowerOnAdsBoost"].Positive();
+    // A cap at or below the pace at rest would make taps and boosts slow the workers down.
+    for (const char* cap : {"workerMaxOverLimitSpeed", "workerSpeedMaxLimitOnAdsBoost"}) {
+        if (file[cap].Positive() <= data.workerBaseMaxSpeed) file[cap].Fail("must be above workerBaseMaxSpeed");
+    }
+    for (const char* cap : {"workerAnimationMultiplyMaxPower", "workerAnimSpeedMaxPowerOnAdsBoost"}) {
+        if (file[cap].Positive() <= 1) file[cap].Fail("must be above 1");
+    }
 }
 
 }  // namespace

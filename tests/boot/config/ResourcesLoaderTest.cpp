@@ -28,6 +28,8 @@ TEST(ResourcesLoader, AFaultNamesItsFileAndKeyAndStopsTheStartBeforeAnySave) {
         {"humans", "/levels/0/mesh", "nothing", R"(humans.json: "levels[0].mesh" names nothing)"},
         {"humans", "/defaultLevel", 99, R"("defaultLevel" must be a whole number from 0 to 15)"},
         {"humans", "/onlyHuman/1", "Humans", R"("onlyHuman[1]" must be one of)"},
+        {"humans", "/workerBaseMaxSpeed", 4, R"("workerMaxOverLimitSpeed" must be above workerBaseMaxSpeed)"},
+        {"humans", "/workerAnimSpeedMaxPowerOnAdsBoost", 1, R"("workerAnimSpeedMaxPowerOnAdsBoost" must be above 1)"},
         {"generators", "/kinds/Bicycle/generatorFunc", "Other", R"("kinds.Bicycle.generatorFunc" must be one of)"},
         {"economy", "/upgradeInfo_AddHuman/upgradeRequireRateInfos/1/applyStartNum", 1, "[1].applyStartNum"},
         {"shop", "/purchaseItems/human3.8/items/0/kind", "Hat", R"("purchaseItems.human3.8.items[0].kind" must be)"},

@@ -1,3 +1,4 @@
+#include <array>
 #include <climits>
 
 #include "framework/util/Lists.h"
@@ -130,6 +131,72 @@ TEST_F(EnergyTest, ASpentHumanSlowsToAStopRestsOnHisSeatAndRunsAgainRefreshed) {
     human.speed = 0;
     Wait(0.05);
     EXPECT_EQ(human.state, State::Stop);
+}
+
+// Stamina and speed change at the paces of the configuration, and a human recovers at one pace on the tray and at
+// another in the hand.
+TEST_F(EnergyTest, AHumanTiresAndGathersSpeedAtWorkAndRecoversOnTheTrayAndInTheHandEachAtItsOwnPace) {
+    const ResourcesData& data = Resources();
+    Bus().onSpawnHuman(nullptr, HumanSpawn::RESTED, HumanSpawn::FALLS);
+    Wait(2);
+    Drag("human:0", FIRST_GENERATOR);
+    Wait(2);
+    WorkerComponent& human = *Humans().front();
+    ASSERT_EQ(human.state, WorkerComponent::State::Run);
+
+    // Per second, in the frames that a human spends in one place from end to end, with room below his maximum and
+    // in no scripted move.
+    enum Place { WORKING, ON_THE_TRAY, IN_THE_HAND };
+    std::array<double, 3> change{};
+    std::array<int, 3> frames{};
+    const auto placeNow = [&] {
+        if (Stat().selectedHumanInfo.worker == &human) return IN_THE_HAND;
+        return human.targetPowerGenerator ? WORKING : ON_THE_TRAY;
+    };
+    Place place = placeNow();
+    float stamina = human.stamina;
+    game->afterStep = [&] {
+        const Place now = placeNow();
+        const bool moved = human.state == WorkerComponent::State::Effect;
+        if (now == place && !moved && human.stamina < human.maxStamina && human.stamina > 0) {
+            change[now] += (human.stamina - stamina) / Playtest::FRAME;
+            ++frames[now];
+        }
+        place = now;
+        stamina = human.stamina;
+    };
+
+    // From a standstill he gathers speed until he is half way to his top speed.
+    human.speed = 0;
+    const double rising = 0.5 * Stat().workerSpeedLimit * (human.baseSpeed + 1) / data.runSpeedUpperRate;
+    const int risingFrames = static_cast<int>(rising / Playtest::FRAME);
+    Wait(risingFrames * Playtest::FRAME);
+    EXPECT_NEAR(human.speed, risingFrames * Playtest::FRAME * data.runSpeedUpperRate,
+                1.5 * Playtest::FRAME * data.runSpeedUpperRate);
+    Wait(0.5);
+
+    Drag("human:0", "mergeArea");
+    Wait(0.5);
+    stamina = human.stamina = 0.01f;
+    Wait(0.3);
+    Hold("human:0", 1);
+    Wait(0.3);
+    game->afterStep = nullptr;
+
+    ASSERT_THAT(frames, testing::Each(testing::Gt(10)));
+    EXPECT_NEAR(change[WORKING] / frames[WORKING], -data.consumeStaminaPerSecond, 0.01);
+    EXPECT_NEAR(change[ON_THE_TRAY] / frames[ON_THE_TRAY], data.regenerateStaminePerSecOnMergeArea, 0.01);
+    EXPECT_NEAR(change[IN_THE_HAND] / frames[IN_THE_HAND], data.regenerateStaminaPerSecond, 0.01);
+}
+
+// The work of a human of each level comes from the speed, the stamina and the pace of that level.
+TEST_F(EnergyTest, AHumanOfEachLevelWorksAtTheSpeedStaminaAndPaceOfHisLevel) {
+    for (const MergeAbleCharacterType* level : Resources().stickManTypes) {
+        const WorkerComponent& human = Bus().onSpawnHuman(level->template_, HumanSpawn::RESTED, HumanSpawn::FALLS);
+        EXPECT_EQ(human.baseSpeed, level->baseSpeed);
+        EXPECT_EQ(human.maxStamina, level->maxStamina);
+        EXPECT_EQ(human.baseAnimationSpeed, level->baseAnimationSpeed);
+    }
 }
 
 TEST_F(EnergyTest, BalancesStopAtTheLargestAmount) {

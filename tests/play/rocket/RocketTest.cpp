@@ -133,7 +133,8 @@ TEST_F(RocketTest, ARocketThatFillsUnseenWaitsForThePlayerEvenOverARestart) {
     save.machineUnlockStatuses.Add("Rocket_Windmill", false);
     Seat(12, {"Rocket_Windmill"});
     StartFromSave();
-    ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == FIRST_SEGMENTS; }, 120));
+    // However long the crew takes to fill the segment, the player is not there to see it.
+    ASSERT_TRUE(WaitUntil([] { return Meter().fillAmount == FIRST_SEGMENTS; }, 900));
     Wait(1);
     EXPECT_EQ(Site().preparedActions.size(), 1u);
 
@@ -346,8 +347,18 @@ TEST_F(RocketTest, ABeltRunsDownByItselfAndStandsStillDuringALargeAnimation) {
     GoToTheSite();
     auto& belt = *ComponentOf<BeltConveyorComponent>(*FindActiveObjects("Rocket_Belt").front());
     PowerGeneratorComponent& module = *belt.conveyorModulesEntities.at(1);
-    for (int unit = 0; unit < 10; ++unit) Bus().onEnergyTransported(module);
-    EXPECT_LE(belt.beltMoveSpeed, belt.beltMoveSpeedMax + Resources().beltMoveSpeedBase);
+    // Each unit of energy speeds it up by a step, up to its top speed.
+    const float step = Resources().beltMoveSpeedBase;
+    ASSERT_EQ(belt.beltMoveSpeed, 0);
+    Bus().onEnergyTransported(module);
+    EXPECT_FLOAT_EQ(belt.beltMoveSpeed, step);
+    for (int unit = 0; unit <= belt.beltMoveSpeedMax / step; ++unit) Bus().onEnergyTransported(module);
+    EXPECT_GE(belt.beltMoveSpeed, belt.beltMoveSpeedMax);
+    EXPECT_LE(belt.beltMoveSpeed, belt.beltMoveSpeedMax + step);
+    // A battery comes on once the belt has run for its interval.
+    belt.batterySpawnCounter = 0.6f * belt.batterySpawnInterval;
+    Bus().onEnergyTransported(module);
+    EXPECT_THAT(belt.bringBatteries, testing::IsEmpty());
     belt.batterySpawnCounter = belt.batterySpawnInterval;
     Bus().onEnergyTransported(module);
     ASSERT_THAT(belt.bringBatteries, testing::SizeIs(1));

@@ -78,18 +78,38 @@ TEST_F(BalloonTest, OnAnyScreenItComesInFromOutsideCrossesAndIsRemoved) {
     }
 }
 
+TEST_F(BalloonTest, AGoodCrewBringsABalloonOnceEachPeriod) {
+    save.existHumanInfos = {{6}};
+    StartFromSave();
+    const float period = Resources().systemResources_BalloonWorkerEffect.spawnEffectPeriod;
+    // A new best brings one at once, and the period starts afresh.
+    Bus().onHumanLevelup();
+    ASSERT_TRUE(Balloon());
+    std::vector<double> comings;
+    bool shown = true;
+    for (double time = 0; time < 1.5 * period; time += Playtest::FRAME) {
+        game->Step();
+        const bool now = Balloon() || Balloon("balloonDiamondWorker");
+        if (now && !shown) comings.push_back(time);
+        shown = now;
+    }
+    ASSERT_THAT(comings, testing::SizeIs(1));
+    EXPECT_NEAR(comings[0], period, 0.1);
+}
+
 using LongBalloonTest = BalloonTest;
 
 TEST_F(LongBalloonTest, TheTimedOneWaitsForAGoodCrewAndMayCarryADiamond) {
     save.existHumanInfos = {{4}};
     save.loopData.loopCount = 1;
     StartFromSave();
-    EXPECT_FALSE(WaitUntil([] { return Balloon(); }, 181));
+    const float period = Resources().systemResources_BalloonWorkerEffect.spawnEffectPeriod;
+    EXPECT_FALSE(WaitUntil([] { return Balloon(); }, period + 1));
 
     Stat().currentMaxHumanLevelOnField = 6;
     game->Step();
     EXPECT_TRUE(Balloon() || Balloon("balloonDiamondWorker"));
-    for (int draw = 0; draw < 20 && !Balloon("balloonDiamondWorker"); ++draw) Wait(180.1);
+    for (int draw = 0; draw < 20 && !Balloon("balloonDiamondWorker"); ++draw) Wait(period + 0.1);
     ASSERT_TRUE(Balloon("balloonDiamondWorker"));
     WaitUntilOverTray(*Balloon("balloonDiamondWorker"));
     Tap("balloonDiamondWorker/tapTarget");

@@ -1,3 +1,4 @@
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/components/HumanComponents.h"
 #include "play/services/ServicesTest.h"
@@ -19,11 +20,24 @@ TEST_F(BoostTest, TapsSpeedTheWorkersUpToACapFromWhichTheySinkBack) {
     EXPECT_FALSE(IsHealing());
 
     Stat().boostable = true;
-    const float cap = Resources().workerMaxOverLimitSpeed;
-    for (int tap = 0; tap < 1000 && Stat().workerSpeedLimit < cap; ++tap) Tap("20,480");
-    EXPECT_NEAR(Stat().workerSpeedLimit, cap, Resources().workerSpeedLimitRisePower);
-    EXPECT_TRUE(IsHealing());
     const ResourcesData& data = Resources();
+    // The end of a touch lifts both by a step.
+    ASSERT_EQ(Stat().workerSpeedLimit, data.workerBaseMaxSpeed);
+    Bus().onWorkerHoldEnd(RaycastHit{});
+    EXPECT_FLOAT_EQ(Stat().workerSpeedLimit, data.workerBaseMaxSpeed + data.workerSpeedLimitRisePower);
+    EXPECT_FLOAT_EQ(Stat().workerAnimationSpeedPower, 1 + data.workerSpeedLimitRisePower);
+
+    const float cap = data.workerMaxOverLimitSpeed;
+    for (int tap = 0; tap < 1000 && Stat().workerSpeedLimit < cap; ++tap) Tap("20,480");
+    EXPECT_NEAR(Stat().workerSpeedLimit, cap, data.workerSpeedLimitRisePower);
+    EXPECT_TRUE(IsHealing());
+    // They sink at the pace of the configuration, half way back to their rest.
+    const float lifted = Stat().workerSpeedLimit;
+    const int sinking = static_cast<int>(0.5 * (lifted - data.workerBaseMaxSpeed) /
+                                         data.workerSpeedLimitFixPowerPerTime / Playtest::FRAME);
+    Wait(sinking * Playtest::FRAME);
+    EXPECT_NEAR(Stat().workerSpeedLimit, lifted - sinking * Playtest::FRAME * data.workerSpeedLimitFixPowerPerTime,
+                data.workerSpeedLimitFixPowerPerTime * Playtest::FRAME);
     const float above = std::max(cap - data.workerBaseMaxSpeed, data.workerAnimationMultiplyMaxPower - 1);
     Wait(above / data.workerSpeedLimitFixPowerPerTime + 1);
     EXPECT_EQ(Stat().workerSpeedLimit, Resources().workerBaseMaxSpeed);
@@ -38,6 +52,7 @@ TEST_F(BoostTest, ABoostKeepsTheWorkersFastAndFreshForItsPeriod) {
     WatchAd();
     Wait(19);
     EXPECT_GE(Stat().workerSpeedLimit, Resources().workerSpeedMaxLimitOnAdsBoost - 0.1f);
+    EXPECT_GE(Stat().workerAnimationSpeedPower, Resources().workerAnimSpeedMaxPowerOnAdsBoost - 0.1f);
     EXPECT_NEAR(Humans().front()->stamina, Humans().front()->maxStamina, 0.1f);
     EXPECT_FALSE(Ui("boostButtonFace").value().interactable);
     Wait(1);

@@ -1,4 +1,5 @@
 #include "framework/ecs/EntityComponent.h"
+#include "framework/runtime/SplineMeshComponent.h"
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
@@ -94,7 +95,14 @@ TEST_F(ShipTest, GeneratorsBringTheKindsInOrderAndNoKindComesTwiceRunning) {
         ASSERT_TRUE(WaitForShip(ShipMovementStata::Start));
         EXPECT_NE(Ship().shipType, ship.shipType);
         BringBatteries(1);
-        ASSERT_TRUE(WaitForShip(ShipMovementStata::Wait));
+        // The next comes in slowing evenly from its top speed to a stop over the length of its path.
+        const double arriving =
+            2 * Station().GetComponent<ShipStationComponent>()->startSpline->totalDistance / Ship().maxSpeed;
+        double took = 0;
+        for (; Ship().currentMovement != ShipMovementStata::Wait && took < arriving + 1; took += Playtest::FRAME) {
+            Wait(Playtest::FRAME);
+        }
+        EXPECT_NEAR(took, arriving, 3 * Playtest::FRAME);
         EXPECT_EQ(Ship().currentAmount, 0) << "a battery that comes too early is lost";
     }
     Restart();

@@ -40,7 +40,11 @@ protected:
         const std::vector<WorkerComponent*> humans = Humans();
         const auto found = std::ranges::find_if(humans, &WorkerComponent::targetPowerGenerator);
         if (found == humans.end()) throw std::runtime_error("Nobody is seated.");
-        const WorkerComponent* seated = *found;
+        WorkerComponent* seated = *found;
+        // Fresh and at work, so that his pace comes from the taps and not from where his rest has left him.
+        const auto working = [&] { return seated->state == WorkerComponent::State::Run; };
+        if (!WaitUntil(working, 60)) throw std::runtime_error("The seated human does not work.");
+        seated->stamina = seated->maxStamina;
         const float unaided = Resources().workerBaseMaxSpeed * (seated->baseSpeed + 1);
         for (int tap = 0; tap < 20; ++tap) Tap("20,480");
         return seated->speed > unaided * 1.1f;

@@ -1,6 +1,7 @@
 #include "engine/core/FatalError.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/HumanComponents.h"
+#include "game/components/MachineComponents.h"
 #include "game/components/StationComponents.h"
 #include "game/world/AreaInfo.h"
 #include "production/humangenerator/HumanGeneratorStationSystem.h"
@@ -85,6 +86,18 @@ TEST_F(HumanGeneratorTest, EachPushSpendsOneSegmentAndMovesTheChargeDown) {
     Wait(3);
     EXPECT_EQ(Meter().fillAmount, 0);
     EXPECT_THAT(Humans(), testing::SizeIs(2));
+}
+
+// Each unit of energy from the cave's machines fills the meter by its step, less the discount of the segments filled.
+TEST_F(HumanGeneratorTest, EachUnitFromTheCavesMachinesFillsTheMeterByItsStepLessItsDiscount) {
+    GoDownWith(0, 3);
+    auto& machine = *ComponentOf<PowerGeneratorComponent>(*FindActiveObjects("Underground_HamsterCauge").front());
+    ASSERT_GT(Discount(), 1);
+    constexpr int UNITS = 10;
+    for (int i = 0; i < UNITS; ++i) Bus().onEnergyTransported(machine);
+    EXPECT_EQ(Meter().fillAmount, 0);
+    EXPECT_NEAR(Meter().meterInfos[0].fillRate, UNITS * Resources().humanGeneratorMeterIncreaseAmount / Discount(),
+                1e-5f);
 }
 
 TEST_F(HumanGeneratorTest, AFullMeterBringsAHintOncePerPushAndThreeTimesInAll) {

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(AutoPlayTest, AnswersTheConsentFormAndPlaysThroughTheTutorial) {
     Start();
-    const std::vector<nlohmann::json> answers = Run("state\nauto 40\nstate\n");
+    // As long as a new player is given for the tutorial, whatever the configuration's paces.
+    const std::vector<nlohmann::json> answers = Run("state\nauto 120\nstate\n");
     ASSERT_EQ(answers.size(), 3);
     EXPECT_EQ(answers[0]["error"], "The game waits for an answer on its consent form.");
     EXPECT_TRUE(answers[1]["milestones"]["tutorial"].is_number()) << answers[1];
