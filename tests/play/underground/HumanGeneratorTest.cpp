@@ -1,4 +1,5 @@
 #include "engine/core/FatalError.h"
+#include "engine/render/Renderer.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/components/HumanComponents.h"
 #include "game/components/MachineComponents.h"
@@ -34,6 +35,11 @@ protected:
     }
     static FillMeterComponent& Meter() { return Station<FillMeterComponent>(); }
     static float Discount() { return Station<HumanGeneratorComponent>().currentMeterChargeDiscountPower; }
+    /// The button glows while a push would draw a human.
+    static bool Glows() {
+        const auto& button = *Station<HumanGeneratorComponent>().gachaButton->GetComponent<Button3DComponent>();
+        return button.headRenderer->materials.back() == Resources().buttonFlushMaterial;
+    }
 };
 
 TEST_F(HumanGeneratorTest, APlayerGoesDownFeedsTheTankAndDrawsAHuman) {
@@ -81,10 +87,12 @@ TEST_F(HumanGeneratorTest, EachPushSpendsOneSegmentAndMovesTheChargeDown) {
     Tap("knob");
     EXPECT_EQ(Meter().fillAmount, 1);
     EXPECT_EQ(Meter().meterInfos[1].fillRate, 0.5f);
+    EXPECT_EQ(Glows(), Meter().fillAmount >= Resources().humanGeneratableCount);
     Tap("gachaButton");
     Tap("gachaButton");
     Wait(3);
     EXPECT_EQ(Meter().fillAmount, 0);
+    EXPECT_FALSE(Glows());
     EXPECT_THAT(Humans(), testing::SizeIs(2));
 }
 
