@@ -21,11 +21,15 @@ TEST_F(BoostTest, TapsSpeedTheWorkersUpToACapFromWhichTheySinkBack) {
 
     Stat().boostable = true;
     const ResourcesData& data = Resources();
-    // The end of a touch lifts both by a step.
+    // The end of a touch lifts both by a step, and gives a tired worker back the stamina of a cheer.
     ASSERT_EQ(Stat().workerSpeedLimit, data.workerBaseMaxSpeed);
+    WorkerComponent& worker = *Humans().front();
+    worker.stamina = worker.maxStamina / 2 - data.workerStaminaHealingPower;
+    const float tired = worker.stamina;
     Bus().onWorkerHoldEnd(RaycastHit{});
     EXPECT_FLOAT_EQ(Stat().workerSpeedLimit, data.workerBaseMaxSpeed + data.workerSpeedLimitRisePower);
     EXPECT_FLOAT_EQ(Stat().workerAnimationSpeedPower, 1 + data.workerSpeedLimitRisePower);
+    EXPECT_FLOAT_EQ(worker.stamina, tired + data.workerStaminaHealingPower);
 
     const float cap = data.workerMaxOverLimitSpeed;
     for (int tap = 0; tap < 1000 && Stat().workerSpeedLimit < cap; ++tap) Tap("20,480");
