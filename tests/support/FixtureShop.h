@@ -16,7 +16,7 @@ class FixtureShop : public ChangedAssets {
 public:
     /// The human levels at which every level-keyed kind is sold.
     static constexpr int LEVELS[] = {8, 10, 13, 15};
-    /// Two more levels of the spare packs, below the lowest level of a slot.
+    /// Two more levels at which only the packs of two and of four humans are sold.
     static constexpr int SPARE_LEVELS[] = {5, 12};
     /// The skin that is sold, with humans of the lowest level of a slot.
     static constexpr const char* SKIN = "chefHat";
