@@ -21,6 +21,7 @@
 #include "game/world/StageMap.h"
 #include "services/AdMediationManager.h"
 #include "support/Configuration.h"
+#include "support/FixtureShop.h"
 #include "support/WorkshopTest.h"
 
 namespace stickworks {
@@ -511,6 +512,9 @@ TEST_F(LoopTest, AnAdResultThatComesDuringOrAfterTheFlightReachesNothing) {
 }
 
 TEST_F(LoopTest, TenLoopsLeaveNothingBehind) {
+    // The shop's own bundles are left to its content test.
+    const FixtureShop shop;
+    options.assetFolder = shop.path;
     basicSave.screw = 100'000;
     save.loopData.hasShopUIOpened = save.isMissionActivate = save.machineUpgradable = true;
     save.currencyUnlockInfo = {true, true};

@@ -5,6 +5,7 @@
 #include "game/data/PurchaseRewardItems.h"
 #include "game/state/ShortAmount.h"
 #include "support/Configuration.h"
+#include "support/FixtureShop.h"
 #include "support/WorkshopTest.h"
 #include "ui/MainGameCanvasItems.h"
 #include "ui/shop/OfferViews.h"
@@ -18,9 +19,13 @@ constexpr const char* GET_HUMAN = "human.3";
 constexpr const char* NO_ADS = "removeads";
 constexpr int OFFER_SECONDS = 1800;
 
+/// The rules of the shop and its offers, on a shop of the test's own.
 class ShopTest : public WorkshopTest {
 protected:
+    const FixtureShop shop;
+
     ShopTest() {
+        options.assetFolder = shop.path;
         save.loopData.hasShopUIOpened = true;
         save.existHumanInfos = {{0}};
     }
@@ -145,17 +150,17 @@ TEST_F(ShopTest, EveryKindOfItemIsGrantedByItsBundle) {
     EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(noAds));
 
     // The first skin slot sells the first locked skin of the bundles, with humans.
-    ASSERT_FALSE(Saved().skinUnlockInfos["chefHat"]);
+    ASSERT_FALSE(Saved().skinUnlockInfos[FixtureShop::SKIN]);
     const Product& skin = *Stat().skin_ProductList.at(0).ValueOr(8, nullptr);
     Buy("purchaseButton4");
-    EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
+    EXPECT_TRUE(Saved().skinUnlockInfos[FixtureShop::SKIN]);
     EXPECT_EQ(Count(8), humans += AmountIn<PurchaseRewardItem_Human>(skin));
 
     // Each grant is saved as it is made.
     Kill();
     Play();
     EXPECT_TRUE(Saved().removeAds);
-    EXPECT_TRUE(Saved().skinUnlockInfos["chefHat"]);
+    EXPECT_TRUE(Saved().skinUnlockInfos[FixtureShop::SKIN]);
     EXPECT_EQ(Count(8), humans);
 }
 
